@@ -556,4 +556,54 @@ TEST(ReaderWordsBeside, APartOfAValueIsNotTheValue) {
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
 
+// A thing a unit is per, typed into the unit ("10 kΩ per cell", "3 ohm/cell")
+// is read as the thing after "per" in words is: the value is one such
+// thing's, refused of an input no word says is per it, whatever names the
+// value; the things an input is of ("0.7 V/cell" of a stack's cell voltage,
+// "ohm/phase" of a line) still read.
+TEST(ReaderWordsBeside, AUnitPerAThingIsThatThingsOnly) {
+  const RefusedCase refused[] = {
+      {"named by its symbol", "A 15 kVA, 2400/240 V transformer: Req = 4 Ω, Xeq = 9 Ω referred to the 2400 V side, "
+       "Rc = 30 kΩ, Xm = 10 kΩ per cell. Regulation at full load and 0.85 pf lagging?", "'per cell'"},
+      {"glued after a slash, in a message", "Hi Sam, the 22 kV line to the farm has R = 3 ohm/cell and X = 6 ohm per "
+       "phase, delivering 4 MW at 0.9 pf lagging with 22 kV at the far end. Sending-end voltage? Thanks", "'/cell'"},
+      {"given and find", "Given: Vr = 22 kV; P = 4 MW; pf = 0.9 lagging; R = 3 Ω; X = 6 Ω per cell. Find: "
+       "sending-end voltage.", "'per cell'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"a cell's voltage of a stack", "A 60-cell fuel cell stack at 150 A and 0.7 V per cell: hydrogen consumption?",
+       "V_cell", "\"0.7 V\""},
+      {"per phase after a slash", "Efficiency of a short 22 kV line delivering 5 MW at 0.8 pf lagging, R 3 ohm/ph, "
+       "X 4.5 ohm/phase?", "X", "\"4.5 ohm\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
+// A bound read beside some values as the condition they hold under ("under
+// 720 W/m²" of a power) bounds the value itself where it is written after
+// the value's name, "=", ":" or a link ("an irradiance of under 720 W/m²"),
+// and a bound before the "=" of a value ("at least = 10 m/s") bounds it
+// too: refused, while the condition of another value still reads.
+TEST(ReaderWordsBeside, ABoundOfTheValueItselfIsNoValue) {
+  const RefusedCase refused[] = {
+      {"after =", "With the PVWatts DC model, find the DC power of a 6.5 kW array with G_POA = under 720 W/m², 50 "
+       "degC cells and a power temperature coefficient of -0.37 %/K.", "'under'"},
+      {"after the value's name, typed", "PVWatts DC power: pdc0 6.5 kW, irradiance under 720 W/m2, cell temp 50 C, "
+       "gamma -0.37 %/K?", "'under'"},
+      {"after of", "With the PVWatts DC model, find the DC power of a 6.5 kW array at an irradiance of under 720 "
+       "W/m², 50 degC cells and a power temperature coefficient of -0.37 %/K.", "'under'"},
+      {"before =", "Power in the wind: rotor diameter 80 m, at least = 10 m/s wind, air density 1.225 kg/m^3?",
+       "'at least'"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+  const InputCase read[] = {
+      {"the light a power is given under", "With the PVWatts DC model, find the DC power of a 6.5 kW array under 720 "
+       "W/m², 50 degC cells and a power temperature coefficient of -0.37 %/K.", "G_eff", "\"720 W/m²\""},
+      {"the light a cell temperature is asked under", "Cell temperature by the NOCT model for a module with NOCT 45 C "
+       "under 800 W/m2 at 25 C ambient?", "poa", "\"800 W/m2\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,38 @@ bool said_per_period(const ReadingWork& work, const std::vector<std::size_t>& in
 // (the lexicon's "part_of_value": "half", "a third", "two-thirds"): the
 // value written is the whole, not the value meant.
 bool says_part_of_value(const ReadingWork& work, const BoundWord& w);
+
+// The thing a value's unit is per, read into the unit ("10 kΩ per cell",
+// "3.2 V/cell"), where the inputs are not said per it as said_per_thing
+// reads it (`names_input`: a word of the inputs names the thing): its
+// words as written; none where the unit is per nothing or the thing is
+// theirs. The value at `first` is one such thing's, never a whole's.
+std::optional<std::string> unit_per_unsaid(const ReadingWork& work, const std::vector<std::size_t>& inputs, bool only,
+                                           std::size_t first, bool names_input);
+
+// A bound written right before the "=" or ":" that links a value at
+// `first` to its name ("at least = 10 m/s", "v over: 5 m/s"): its words
+// as written, where it is a bound read before values only and agrees with
+// no word of the value's inputs ("required: 24 V"); none otherwise. A bound so placed bounds that
+// value, which is no value of it.
+std::optional<std::string> bound_before_equals(const ReadingWork& work, const std::vector<std::size_t>& inputs,
+                                               std::size_t first);
+
+// Whether a bound read beside values of some kinds as a condition ("under
+// 800 W/m²", "over 5 min") bounds the value at `value` itself: written
+// right before it and right after "=", ":", a word of the lexicon's
+// "bound_link" ("of", "is", "for"), or a word that names the value's input
+// (`name_before`):
+// "G = under 720 W/m²", "an irradiance of under 720 W/m²", "for under 10 s".
+bool bound_of_value_itself(const ReadingWork& work, const BoundWord& w, std::size_t value, bool name_before);
+
+// Whether the word w after a value with its unit is the lexicon's
+// "round_extent" ("a rotor 70 m across"): the length across the round thing
+// the value is said of, its diameter. Understood only where every one of
+// the inputs the value was placed on (`only`: its alone) is a diameter and
+// the word ends what is said of the value: "70 m across the valley" is a
+// span, not a diameter.
+bool says_diameter(const ReadingWork& work, const std::vector<std::size_t>& inputs, bool only, const BoundWord& w,
+                   const Dimension* value_dim);
 
 }  // namespace qv

@@ -691,26 +691,6 @@ bool run_read_in_order(const ReadingWork& work, std::size_t p) {
   return std::all_of(run.begin(), run.end(), read_whole) || std::all_of(run.begin(), run.end(), named_in_place);
 }
 
-// Whether the word w after a value with its unit is the lexicon's
-// "round_extent" ("a rotor 70 m across"): the length across the round thing
-// the value is said of, its diameter. Understood only where every input the
-// value was placed on is a diameter and the word ends what is said of the
-// value: "70 m across the valley" is a span, not a diameter.
-bool says_diameter(const ReadingWork& work, const ValueInputs& of, const BoundWord& w, const Dimension* value_dim) {
-  static const LexiconWords& round = role_words("round_extent");
-  static const LexiconWords& articles = role_words("article");
-  static const LexiconWords& diameter = role_words("diameter_noun");
-  const std::vector<AskToken>& tokens = work.tokens;
-  if (w.phrase || w.end != w.first + 1 || w.first == 0 || !value_dim || value_dim->is_dimensionless() || !of.only ||
-      of.own.empty() || !work.unit_token[w.first - 1] || !recognise::is_word_in(tokens[w.first], round))
-    return false;
-  if (w.end < tokens.size() && tokens[w.end].kind == TokenKind::Word &&
-      (!is_stop_word(tokens[w.end].text) || articles.contains(tokens[w.end].text)))
-    return false;
-  return std::all_of(of.own.begin(), of.own.end(),
-                     [&](std::size_t i) { return diameter.contains(work.words.inputs[i].head_noun); });
-}
-
 // The first word bound to the value written at [first, end) (a run of
 // values listed together: from the first one's first token to the last
 // one's end) that is not understood, as written, with the words next to it
@@ -756,6 +736,9 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
   const bool complex_value = span && span->kind == SpanKind::Complex;
   const std::optional<UnitRun>& unit = work.annotation.unit_after_token(first);
   const Dimension* value_dim = unit ? &unit->unit.dim : nullptr;
+  if (std::optional<std::string> said = unit_per_unsaid(work, of.own, of.only, first, unit && of_own(v, of, unit->per)))
+    return said;
+  if (std::optional<std::string> said = bound_before_equals(work, of.own, first)) return said;
   // The words that said the value another quantity, read with it as that
   // one ("40 m radius" of a diameter), when the placing read it and says so
   // in its conversions; a word a step only took with a value is not read.
@@ -793,6 +776,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
     if (w.period) return said_per_period(work, inputs.own, w.first);
+    if (bound_of_value_itself(work, w, first, w.first > 0 && of_own(v, inputs, normalize_word(work.tokens[w.first - 1].text))))
+      return false;
     if (w.per_thing)
       return said_per_thing(work, inputs.own, inputs.only, w.first, of_own(v, inputs, normalize_word(work.tokens[w.first].text)));
     if (w.phrase && phrase_understood(work, v, inputs, *w.phrase, complex_value, value_dim)) return true;
@@ -823,7 +808,7 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     static const LexiconWords& in_order = role_words("in_order");
     if (w.after && w.end == w.first + 1 && recognise::is_word_in(work.tokens[w.first], in_order))
       return run_read_in_order(work, first);
-    if (w.after && says_diameter(work, of, w, value_dim)) return true;
+    if (w.after && says_diameter(work, of.own, of.only, w, value_dim)) return true;
     if (!of.only || of.own.size() < 2) return known_of(w, of);
     // A bound or state is said of the value next to it at least ("ambient
     // 1000 W/m² and 30 °C", "48 V, 10 kWh rated").

@@ -302,13 +302,16 @@ void mark_of_thing(std::vector<BoundWord>& after) {
   for (std::size_t i = 0; i + 1 < after.size(); ++i) after[i].of_thing = !after[i].phrase;
 }
 
-// The longest bound of the lexicon that starts at `first`, on either side.
+}  // namespace
+
 const ValuePhrase* bound_starting_at(const std::vector<AskToken>& tokens, std::size_t first) {
   if (first >= tokens.size()) return nullptr;
   for (const ValuePhrase* phrase : phrases_by(phrase_index().by_first, tokens[first]))
     if (phrase->kind == PhraseKind::Bound && phrase_at(tokens, first, *phrase)) return phrase;
   return nullptr;
 }
+
+namespace {
 
 // The end of a bound of the lexicon written from `first` with letters glued
 // after its last word ("at leastk", "no more thank"); `first` where none is.

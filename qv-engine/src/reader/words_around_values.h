@@ -57,6 +57,10 @@ bool is_value_token(const AskToken& t);
 // leads to the value ("facing 200°") or an input's symbol is the last.
 std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first);
 
+// The longest bound of the lexicon that starts at `first` ("at least",
+// "under"), on either side of a value; none where no bound starts there.
+const ValuePhrase* bound_starting_at(const std::vector<AskToken>& tokens, std::size_t first);
+
 // The words bound to the value after it, from `end` (past its unit), in
 // their order; a verb, a thing of the lexicon or a word of the capability's
 // thing is the last.

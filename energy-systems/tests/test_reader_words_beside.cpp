@@ -545,6 +545,10 @@ TEST(ReaderWordsBeside, APartOfAValueIsNotTheValue) {
        "glass/glass?", "'third'"},
       {"a part with its count, in a message", "Hi Jo, the array sees two-thirds of 1000 W/m² on the plane with cells "
        "at 45 °C; PVWatts DC for a 5 kW array, gamma -0.4 %/K? Thanks", "'two-thirds'"},
+      {"half of, named by its symbol, where the input's meaning says half", "Nominal pi line: Vr 132 kV, 50 MW at "
+       "0.9 pf lagging, R 10 ohm, X 40 ohm, shunt admittance Y = half of 3e-4 S. Sending-end voltage?", "'half'"},
+      {"half of a shunt susceptance, given and find", "Medium line (nominal pi), receiving end 132 kV, 50 MW, pf 0.9 "
+       "lagging, R = 10 ohm, X = 40 ohm, B = half of 0.0003 S: sending-end voltage?", "'half'"},
   };
   for (const RefusedCase& c : refused) expect_refused(c);
   const InputCase read[] = {

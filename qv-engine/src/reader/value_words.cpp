@@ -776,6 +776,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // ("0.2 pu each") or a qualifier of the input ("1.4 pu after").
     if (w.dangling) return dangling_word_known(work, v, inputs, w.first, complex_value, value_dim);
     if (w.period) return said_per_period(work, inputs.own, w.first);
+    // "half of 3e-4 S" is no value of an input whose meaning says "half".
+    if (!w.after && w.end + 1 == first && work.tokens[w.end].text == "of" && says_part_of_value(work, w)) return false;
     if (bound_of_value_itself(work, w, first, w.first > 0 && of_own(v, inputs, normalize_word(work.tokens[w.first - 1].text))))
       return false;
     if (w.per_thing)

@@ -428,6 +428,14 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
        "at 310 K?", "'CO2' is not what it assumes (hydrogen)"},
       {"another gas for a hydrogen tank", "How many kg of natural gas does a 80 L tank hold at 250 bar and 20 °C?",
        "is not what it assumes (hydrogen)"},
+      // A model of the wind gives no current of water its power, profile or
+      // statistics: a tidal stream, a river or the sea is another fluid.
+      {"a tidal stream for the power in the wind", "tidal turbine, 16 m rotor, 2.8 m/s, rho 1025 kg/m3, cp 0.38: "
+       "power?", "is not what it assumes (air)"},
+      {"seawater for an actuator disc", "Given: actuator disc of 12 m diameter in seawater (1025 kg/m3), free "
+       "stream 2.2 m/s, induction factor 0.3. Find: the thrust.", "is not what it assumes (air)"},
+      {"a tidal scheme in a message", "Hi Jo, for the tidal scheme: power through a 4 m rotor at 1.8 m/s in seawater "
+       "of 1025 kg/m3, Cp 0.35? Thanks", "seawater"},
       // A length said bare beside heights and a roughness each named is no
       // obstacle's height: it is only the length the others left.
       {"a bare length left for an optional height", "Log law, z0 0.2 m, 5.5 m/s at 12 m height, 90 m hub, 3 m. "

@@ -380,6 +380,20 @@ TEST(ReaderMethods, ALineModelChosenIsNeverAnsweredByAnother) {
        "ohm, X = 40 ohm, B = 500 uS. Find the sending-end voltage.", "energy_long_line"},
       {"the short-line model heading the question", "Short-line model: 33 kV receiving end, 10 MW at 0.8 pf lagging, "
        "R = 5 ohm, X = 12 ohm. Find the sending-end voltage.", "energy_short_line"},
+      // A model's name written wrong where the question chooses it is no
+      // model the reader can tell: never the line's other model.
+      {"the short-line model misspelt", "Medium line, 132 kV receiving end, 50 MW at 0.8 pf lagging, R = 10 ohm, X = "
+       "40 ohm, B = 500 uS. Using the shrt-line model, find the sending-end voltage.", nullptr},
+      {"the long-line model misspelt", "A 132 kV line has R = 10 ohm, X = 40 ohm and B = 500 uS in total per phase "
+       "and delivers 50 MW at 0.8 pf lagging at 132 kV. Using the lng line model, find Vs.", nullptr},
+      {"distributed parameters misspelt", "A 132 kV line has R = 10 ohm, X = 40 ohm and B = 500 uS in total per "
+       "phase and delivers 50 MW at 0.8 pf lagging at 132 kV. Using distribute parmaeters, find Vs.", nullptr},
+      {"hyperbolic functions misspelt", "A line has R = 10 ohm, X = 40 ohm and B = 500 uS in total per phase and "
+       "delivers 50 MW at 0.8 pf lagging at 132 kV. Using hyperbolc functions, find the sending-end voltage.", nullptr},
+      // Said of the line alone, a word written wrong describes the line.
+      {"a misspelt line's description beside a model chosen", "A 300 km lng line at 132 kV has R = 10 ohm, X = 40 "
+       "ohm and B = 500 uS in total per phase and delivers 50 MW at 0.8 pf lagging. Using the medium-line model, "
+       "find the sending-end voltage.", "energy_medium_line"},
   };
   for (const Case& c : cases) {
     const qv::AskResult r = ask(c.question);

@@ -421,6 +421,32 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
   return names_in_pieces(tokens, question_pieces(tokens), rows);
 }
 
+std::vector<MisspeltForm> misspelt_ordinary_names(
+    const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows,
+    const std::function<bool(std::string_view written, std::string_view word)>& written_like) {
+  std::vector<MisspeltForm> found;
+  const std::vector<Piece> pieces = question_pieces(tokens);
+  for (const NamedKind& row : rows) {
+    if (!row.ordinary_words) continue;
+    for (const std::vector<FormWord>& form : row.form_words)
+      for (std::size_t i = 0; i + form.size() <= pieces.size() && !form.empty(); ++i) {
+        std::vector<std::string> written;
+        bool each = true;
+        for (std::size_t j = 0; j < form.size() && each; ++j) {
+          const std::string& piece = pieces[i + j].text;
+          if (piece == form[j].text) continue;
+          each = !piece.empty() && written_like(piece, form[j].text);
+          if (each) written.push_back(piece);
+        }
+        if (!each || written.empty()) continue;
+        const std::size_t end = pieces[i + form.size() - 1].last + 1;
+        if (row.chosen_only && !said_as_model(tokens, pieces[i].token, end)) continue;
+        found.push_back({&row, std::move(written)});
+      }
+  }
+  return found;
+}
+
 std::string without_possessive(std::string_view piece) {
   std::string out(piece);
   if (out.size() > 2 && out.ends_with("'s")) out.resize(out.size() - 2);

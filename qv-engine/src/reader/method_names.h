@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,9 +59,10 @@ struct NamedKind {
   // 132 kV" at the head of a question names the line, not the method.
   bool chosen_only = false;
   // A name made of ordinary English words ("distributed parameters",
-  // "short line"): a word written like one of them, or the name's first
-  // word joined to another ("short-circuit"), is that other word, no
-  // misspelt or unknown method.
+  // "short line"): a word written like one of them alone, or the name's
+  // first word joined to another ("short-circuit"), is that other word, no
+  // misspelt or unknown method; the whole name written with a word wrong is
+  // (misspelt_ordinary_names).
   bool ordinary_words = false;
 };
 
@@ -91,6 +93,20 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
 // glued in one word ("ab") need a fault's word after them, and letters
 // written apart the word "phase" before them.
 QuestionNames question_names(const std::vector<AskToken>& tokens);
+
+// A name of ordinary words (a row's "ordinary_words") written with some
+// of its words misspelt: each word of one of its forms in order, as it is or
+// written like it (written_like(written, word)), one at least not as it is
+// ("distribute parmaeters", "shrt line"); for a row said only as the model
+// the question chooses, only where said so ("using the lng-line model", not
+// "a 300 km lng line"). The row and the words written wrong, in order.
+struct MisspeltForm {
+  const NamedKind* row;
+  std::vector<std::string> written;
+};
+std::vector<MisspeltForm> misspelt_ordinary_names(
+    const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows,
+    const std::function<bool(std::string_view written, std::string_view word)>& written_like);
 
 // A word's piece without its apostrophes and a final possessive "s"
 // ("spencer's" and "kasten'" give "spencer" and "kasten").

@@ -230,15 +230,42 @@ std::optional<std::string> find_misspelt_name(const ReadingWork& work, const std
   return std::nullopt;
 }
 
+// A name of ordinary words of a row of the topic (every row for an empty
+// topic) written wrong as a whole ("distribute parmaeters", "using the
+// shrt-line model"): its word that neither the model nor the lexicon
+// knows. Its words alone are ordinary English ("long", "parameters"), so a
+// word written like one of them is read as a name only inside the name.
+std::optional<std::string> find_misspelt_ordinary_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
+                                                       std::string_view topic) {
+  const std::vector<std::string_view> of_topic = topic.empty() ? std::vector<std::string_view>{} : keys_of_topic(work.model, topic);
+  // A word's other grammatical form ("functions" of "function") is no word
+  // written wrong.
+  const auto written_like = [](std::string_view written, std::string_view word) {
+    return utf8::length_lossy(word) >= kShortestMisspeltName && misspells_name(written, word, false) &&
+           normalize_word(written) != normalize_word(word);
+  };
+  for (const MisspeltForm& form : misspelt_ordinary_names(work.tokens, rows, written_like)) {
+    if (!topic.empty() && !holds_key(of_topic, form.row->capability)) continue;
+    for (const std::string& word : form.written)
+      if (!known_word(work.index, word)) return word;
+  }
+  return std::nullopt;
+}
+
 // find_misspelt_name of the question's own mentions of the rows' names
 // (the annotation's), found once a question for each rows and topic.
 std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
                                          const std::vector<NameMention>& mentions, std::string_view topic) {
   const bool own_mentions = &mentions == &work.annotation.names.methods || &mentions == &work.annotation.names.fault_types;
-  if (!own_mentions) return find_misspelt_name(work, rows, mentions, topic);
+  if (!own_mentions) {
+    std::optional<std::string> misspelt = find_misspelt_name(work, rows, mentions, topic);
+    return misspelt ? misspelt : find_misspelt_ordinary_name(work, rows, topic);
+  }
   ReadOnce& once = work.annotation.read_once;
-  return once.kept(once.misspelt_names, {&rows, std::string(topic)},
-                   [&] { return find_misspelt_name(work, rows, mentions, topic); });
+  return once.kept(once.misspelt_names, {&rows, std::string(topic)}, [&] {
+    std::optional<std::string> misspelt = find_misspelt_name(work, rows, mentions, topic);
+    return misspelt ? misspelt : find_misspelt_ordinary_name(work, rows, topic);
+  });
 }
 
 // The word right before a method noun that ranks the method asked among

@@ -515,7 +515,8 @@ TEST(ReaderNumberForms, AKiloGluedToAResistanceNamedByItsSymbolIsKilohms) {
 // A bare number with the symbol of one input that is a pure number glued to
 // it, as a phone types a power factor ("0.85pf", ".9pf"), is that input's
 // value, as if written apart. A single letter glued on ("2k", "3a") or the
-// symbol of a quantity with a unit keeps the number refused by name.
+// symbol of a quantity with a unit, by its kind or its meaning ("4dP" of a
+// load change in MW), keeps the number refused by name.
 TEST(ReaderNumberForms, ASymbolOfAPureNumberGluedToABareNumberNamesIt) {
   const std::vector<InputCase> solved{
       {"a power factor, a sign word after it", "short line, 11kV at rcv end, 2MW 0.85pf lag, R 1.2 X 2.4 ohm -> Vs?", "pf",
@@ -530,6 +531,8 @@ TEST(ReaderNumberForms, ASymbolOfAPureNumberGluedToABareNumberNamesIt) {
       {"more letters glued after the symbol", "short line 11 kV, 2MW 0.85pfs lag, R 1.2 X 2.4 ohm, Vs?", "'0.85pfs'"},
       {"a word of the input's meaning naming the next value", "Hour angle: n = 172, clock = 14longitude = -75, utc_offset = -5",
        "'14longitude'"},
+      {"the symbol of a quantity whose meaning gives its unit", "Droop sharing: R = [0.05, 0.05], ratings [500, 500], "
+       "4dP MW, f0 = 50 Hz", "'4dP'"},
   };
   for (const RefusedCase& c : refused) expect_refused(c);
 }

@@ -201,8 +201,8 @@ std::optional<std::size_t> kilo_of_named_resistance(const ReadingWork& work, con
 // one input of the capability that is a pure number ("0.85pf", ".9pf",
 // "0.45cp"): the number is that input's, read as if written apart. Never a
 // letter alone ("2k" may be thousands, "3a" amperes), a symbol of a
-// quantity with a unit, a symbol that is a word, or more glued on after the
-// symbol.
+// quantity with a unit (by its kind or its meaning), a symbol that is a
+// word, or more glued on after the symbol.
 bool symbol_glued_to_plain_number(const ReadingWork& work, std::size_t first, std::size_t end) {
   const std::vector<AskToken>& tokens = work.tokens;
   const std::size_t p = first;
@@ -219,7 +219,12 @@ bool symbol_glued_to_plain_number(const ReadingWork& work, std::size_t first, st
     if (named) return false;
     named = &work.procedure.inputs[i];
   }
-  if (!named || !is_number_input(*named) || kind_dimension(work.model, named->kind)) return false;
+  // A quantity whose meaning gives its unit ("load increase in MW") is one
+  // with a unit as much as one of a kind with a dimension: "4dP" is no
+  // value of the change.
+  if (!named || !is_number_input(*named) || kind_dimension(work.model, named->kind) ||
+      input_meaning_unit(named->meaning))
+    return false;
   // A symbol that is a word of the input's meaning ("14longitude") is a
   // name run into the number, maybe of the next value; and one that an
   // equals sign or a colon follows names that value.

@@ -203,3 +203,28 @@ TEST(ReaderEmailContext, ASideSaysWhereAValueIsTaken) {
 }
 
 }  // namespace
+
+// A thing's number where the capability takes no input of that thing ("bus
+// 7" of a fault computed from the sequence reactances at it, "line 3 of 7"
+// of a motor) labels the thing, though another capability numbers buses by
+// an input; where an input numbers the thing, the number is that input's.
+TEST(ReaderEmailContext, AThingsNumberIsALabelWhereNoInputNumbersIt) {
+  const InputCase read[] = {
+      {"a fault's bus, the reactances at it given",
+       "Hi Ravi, 2LG fault at bus 7 with X1 = 0.18, X2 = 0.18, X0 = 0.25 pu, bolted. What's the phase a voltage? "
+       "Thanks",
+       "X0", "0.25"},
+      {"a line-to-line fault at a numbered bus",
+       "For the relay settings at bus 4: X1 0.1, X2 0.1, X0 0.3 pu, prefault 1.05 pu. Phase-to-phase fault: phase-a "
+       "voltage?",
+       "Vf", "1.05"},
+      {"a motor on a numbered line",
+       "The 50 Hz, 10-pole induction motor on the conveyor (line 3 of 7) turns at 594 rpm. What frequency do the rotor "
+       "currents have?",
+       "poles", "10"},
+      {"a faulted bus the network's input numbers",
+       "Three-phase fault at bus 2 of the network 0-1 0.2; 1-2 0.3 (pu reactances). Fault current in pu?",
+       "fault_bus", "2"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}

@@ -207,14 +207,17 @@ bool set_aside_label_number(ReadingWork& work, std::size_t p) {
   const bool marked = past_label_mark(tokens, *noun + 1) != *noun + 1;
   // A thing's number that no input's meaning names the thing of is the
   // thing's, though the capability says the thing's word elsewhere ("unit"
-  // of "per unit", "mast" of a measurement).
+  // of "per unit", "mast" of a measurement) or another capability numbers
+  // that thing by an input ("bus 7" of a fault computed from the sequence
+  // reactances at it, where a network's faulted bus is an input).
   const std::optional<std::string> thing = thing_numbered_at(work, p);
   const bool of_no_input =
       thing && std::none_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& d) {
         return names_the_thing(work, d, *thing);
       });
   if (w != text || utf8::length_lossy(w) < kLeastNameLetters || is_stop_word(w) || is_connector_word(w) ||
-      (says_a_value(w) && !marked) || never_names_a_thing(w) || (is_capability_word(work, w) && !of_no_input) || heads_an_input(work, w) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
+      (says_a_value(w) && !marked) || never_names_a_thing(w) || (is_capability_word(work, w) && !of_no_input) ||
+      (heads_an_input(work, w) && !of_no_input) || follows_an_input_name(work, *noun) || ends_a_value_phrase(tokens, *noun) ||
       (number_input_unsaid(work) && !numbers_a_thing(w)))
     return false;
   const std::size_t end = with_how_many(work, p) + 1;

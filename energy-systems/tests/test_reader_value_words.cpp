@@ -264,6 +264,10 @@ TEST(ReaderValueWords, NeutralWordsAndCountsKeepTheAnswer) {
        "series?", "V_target", "\"720 V\""},
       {"the name of a set of values each named after it", "Power curve 4, 8, 12, 25 m/s -> 0, 600, 2000, 2000 kW at a "
        "site with Weibull parameters k = 1.9 and c = 7.2 m/s: annual energy production?", "c", "\"7.2 m/s\""},
+      // "beam" and "direct" mean each other: a word beside the value is read
+      // by what they mean without going round between them.
+      {"a word whose synonyms mean each other", "Given: beam arrives 35° off the module normal; ASHRAE IAM with b0 "
+       "left at its default. Find: IAM.", "aoi", "35.0"},
   };
   for (const auto& c : cases) expect_input(c);
 }

@@ -64,14 +64,17 @@ AskedPhrase asked_phrase_words(const Annotation& question) {
   if (phrase.head.empty()) return {no_phrase, no_words};
   const WordSet& kept = question.read_once.kept(question.read_once.asked_words, [&] {
     WordSet words;
-    // Another name of a result among the head words ("capacity factor")
-    // says the words of its meaning as well.
+    // Another name of a result among the head words ("capacity factor",
+    // "global" of a plane's total irradiance) says the words of its
+    // meaning as well.
     const std::vector<std::string> named = with_result_names(phrase.head);
     for (const std::vector<std::string>* list : {&phrase.head, &phrase.complement, &named})
       for (const std::string& w : *list) {
         std::string n = normalize_word(w);
         if (passed_over(n)) continue;
         for (const std::string& m : synonym_words(n)) words.insert(m);
+        if (list == &phrase.head)
+          for (const std::string& m : result_word_meaning(n)) words.insert(m);
         words.insert(std::move(n));
       }
     return words;

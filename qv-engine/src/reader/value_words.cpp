@@ -225,14 +225,22 @@ bool of_other_input(const Vocabulary& v, const ValueInputs& of, const std::strin
 // Whether one normalised word (or piece of one) bound to a value is
 // understood; a word with lexicon synonyms ("temp", "Isc", "LFP") is when
 // the words it means are.
-bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::string& w, bool beyond_name) {
+// Most synonyms followed from a word to what it means: two rows may mean
+// each other ("beam" and "direct"), and a chain is never followed round.
+constexpr int kMostSynonymSteps = 3;
+
+bool word_understood(const Vocabulary& v, const ValueInputs& of, const std::string& w, bool beyond_name,
+                     int synonym_steps = 0) {
   if (is_stop_word(w) || of_own(v, of, w) || v.choices->contains(w)) return true;
   // (Or when one of them names the input and none another of its kind:
   // "POA" of an effective irradiance.)
   const std::vector<std::string>& means = synonym_words(w);
   if (!means.empty() &&
-      (std::all_of(means.begin(), means.end(),
-                   [&](const std::string& m) { return m != w && word_understood(v, of, m, beyond_name); }) ||
+      ((synonym_steps < kMostSynonymSteps &&
+        std::all_of(means.begin(), means.end(),
+                    [&](const std::string& m) {
+                      return m != w && word_understood(v, of, m, beyond_name, synonym_steps + 1);
+                    })) ||
        (std::any_of(means.begin(), means.end(), [&](const std::string& m) { return of_own(v, of, m); }) &&
         std::none_of(means.begin(), means.end(), [&](const std::string& m) { return of_other_of_kind(v, of, m); }))))
     return true;

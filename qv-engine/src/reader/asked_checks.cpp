@@ -245,11 +245,11 @@ std::optional<Doubt> head_word_doubt(const std::vector<std::string>& head, const
     // V_terminal).
     if (head.size() > 1 && target_keys.contains(symbol_key(h))) continue;
     const std::vector<std::string>& means = synonym_words(w);
-    if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty())
-      return make_doubt(Reason::AskedAsSymbol, {w});
     // A word the lexicon names a result by ("loading": output over its
-    // rating) passes where the capability's words hold what it means.
+    // rating, "CF") passes where the capability's words hold what it means.
     const std::vector<std::string>& result_means = result_word_meaning(w);
+    if (utf8::length(w) < 3 && !text_words.contains(w) && means.empty() && result_means.empty())
+      return make_doubt(Reason::AskedAsSymbol, {w});
     bool passes = v.contains(w) || target_stems.contains(word_stem(w)) ||
                   (!means.empty() &&
                    std::all_of(means.begin(), means.end(), [&](const std::string& m) { return v.contains(m); })) ||

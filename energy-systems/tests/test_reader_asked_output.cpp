@@ -1220,6 +1220,10 @@ TEST(ReaderAskedOutput, AResultAskedAtAStatedPlaceIsTheOneAtIt) {
        9.09429939906, "m/s"},
       {"the letter of the result's symbol", "power law, alpha 0.2, 6 m/s at 10 m, whats v at 80 m?", "v2",
        9.09429939906, "m/s"},
+      {"the place after the asked letter, another place said first", "power law: alpha 0.2, 6 m/s at 10 m -> v at 80 m?",
+       "v2", 9.09429939906, "m/s"},
+      {"the place after a placeholder, another said with a mark first", "power law: alpha 0.2, 6m/s @ 10m -> whats it at "
+       "80m?", "v2", 9.09429939906, "m/s"},
       {"a word the capability does not know", "power law, alpha 0.2, 6 m/s at 10 m, what gust at 80 m?", ""},
       {"a kind of quantity the result is not", "power law, alpha 0.2, 6 m/s at 10 m, what power at 80 m?", ""},
       {"a quantity of another capability", "power law, alpha 0.2, 6 m/s at 10 m, what roughness at 80 m?", ""},

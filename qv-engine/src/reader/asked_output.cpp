@@ -888,16 +888,23 @@ std::optional<std::string> output_at_stated_place(const ProcedureRecord& procedu
   static const LexiconWords& at_place_words = role_words("result_place");
   std::string place;
   const auto [start, end] = question.clause;
-  for (std::size_t k = start; k < end && k < tokens.size() && place.empty(); ++k) {
-    if (tokens[k].kind != TokenKind::Word || !at_place_words.contains(tokens[k].text)) continue;
-    std::size_t n = k + 1;
-    while (n < tokens.size() && n <= k + 1 + kMostWordsBeforePlace && tokens[n].kind == TokenKind::Word &&
-           is_stop_word(tokens[n].text))
-      ++n;
-    for (const PlacedValue& value : placed)
-      if (value.first == n && n < tokens.size() && tokens[n].kind == TokenKind::Number) place = value.symbol;
-    if (place.empty()) place = input_written_at(n);
-  }
+  // The place said right after the asked words first ("6.2 m/s at 30 m.
+  // v at 100 m?": the 100 m), then the first in the clause.
+  const std::size_t head = phrase.head_positions.empty() ? start : std::max(start, phrase.head_positions.back());
+  const auto place_from = [&](std::size_t from) {
+    for (std::size_t k = from; k < end && k < tokens.size() && place.empty(); ++k) {
+      if (tokens[k].kind != TokenKind::Word || !at_place_words.contains(tokens[k].text)) continue;
+      std::size_t n = k + 1;
+      while (n < tokens.size() && n <= k + 1 + kMostWordsBeforePlace && tokens[n].kind == TokenKind::Word &&
+             is_stop_word(tokens[n].text))
+        ++n;
+      for (const PlacedValue& value : placed)
+        if (value.first == n && n < tokens.size() && tokens[n].kind == TokenKind::Number) place = value.symbol;
+      if (place.empty()) place = input_written_at(n);
+    }
+  };
+  place_from(head);
+  if (place.empty()) place_from(start);
   if (const std::size_t h = phrase.head_positions.empty() ? tokens.size() : phrase.head_positions.back();
       place.empty() && h + 3 < tokens.size() && tokens[h + 1].raw == "(" && !tokens[h + 1].after_space &&
       tokens[h + 3].raw == ")")

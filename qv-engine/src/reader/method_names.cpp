@@ -423,11 +423,19 @@ std::vector<NameMention> find_names(const std::vector<AskToken>& tokens, const s
 
 std::vector<MisspeltForm> misspelt_ordinary_names(
     const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows,
-    const std::function<bool(std::string_view written, std::string_view word)>& written_like) {
+    const std::function<bool(std::string_view written, std::string_view word)>& written_like,
+    const std::function<bool(const NamedKind& row)>& row_wanted) {
   std::vector<MisspeltForm> found;
   const std::vector<Piece> pieces = question_pieces(tokens);
+  // A word written like another keeps its first letter and is about as
+  // long: most pieces are told from a form's word by that alone, before the
+  // costlier comparison.
+  const auto may_be_written_like = [](const std::string& piece, const std::string& word) {
+    return !piece.empty() && !word.empty() && piece.front() == word.front() && piece.size() + 3 > word.size() &&
+           word.size() + 3 > piece.size();
+  };
   for (const NamedKind& row : rows) {
-    if (!row.ordinary_words) continue;
+    if (!row.ordinary_words || !row_wanted(row)) continue;
     for (const std::vector<FormWord>& form : row.form_words)
       for (std::size_t i = 0; i + form.size() <= pieces.size() && !form.empty(); ++i) {
         std::vector<std::string> written;
@@ -435,7 +443,7 @@ std::vector<MisspeltForm> misspelt_ordinary_names(
         for (std::size_t j = 0; j < form.size() && each; ++j) {
           const std::string& piece = pieces[i + j].text;
           if (piece == form[j].text) continue;
-          each = !piece.empty() && written_like(piece, form[j].text);
+          each = may_be_written_like(piece, form[j].text) && written_like(piece, form[j].text);
           if (each) written.push_back(piece);
         }
         if (!each || written.empty()) continue;

@@ -99,14 +99,16 @@ QuestionNames question_names(const std::vector<AskToken>& tokens);
 // written like it (written_like(written, word)), one at least not as it is
 // ("distribute parmaeters", "shrt line"); for a row said only as the model
 // the question chooses, only where said so ("using the lng-line model", not
-// "a 300 km lng line"). The row and the words written wrong, in order.
+// "a 300 km lng line"). Of the rows row_wanted keeps; the row and the
+// words written wrong, in order.
 struct MisspeltForm {
   const NamedKind* row;
   std::vector<std::string> written;
 };
 std::vector<MisspeltForm> misspelt_ordinary_names(
     const std::vector<AskToken>& tokens, const std::vector<NamedKind>& rows,
-    const std::function<bool(std::string_view written, std::string_view word)>& written_like);
+    const std::function<bool(std::string_view written, std::string_view word)>& written_like,
+    const std::function<bool(const NamedKind& row)>& row_wanted);
 
 // A word's piece without its apostrophes and a final possessive "s"
 // ("spencer's" and "kasten'" give "spencer" and "kasten").

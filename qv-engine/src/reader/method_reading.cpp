@@ -244,8 +244,8 @@ std::optional<std::string> find_misspelt_ordinary_name(const ReadingWork& work, 
     return utf8::length_lossy(word) >= kShortestMisspeltName && misspells_name(written, word, false) &&
            normalize_word(written) != normalize_word(word);
   };
-  for (const MisspeltForm& form : misspelt_ordinary_names(work.tokens, rows, written_like)) {
-    if (!topic.empty() && !holds_key(of_topic, form.row->capability)) continue;
+  const auto of_the_topic = [&](const NamedKind& row) { return topic.empty() || holds_key(of_topic, row.capability); };
+  for (const MisspeltForm& form : misspelt_ordinary_names(work.tokens, rows, written_like, of_the_topic)) {
     for (const std::string& word : form.written)
       if (!known_word(work.index, word)) return word;
   }

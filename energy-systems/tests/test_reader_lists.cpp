@@ -415,6 +415,83 @@ TEST(ReaderLists, RunsAndTablesOfPairsWrittenShortAreReadValueByValue) {
   for (const ReadCase& c : cases) expect_read(c);
 }
 
+// A power curve written as points (pairs in brackets, pairs joined by a
+// mark) or as two lists named by the symbols of the capability's scalar
+// quantities: the first of each pair is the speed and the second the power
+// where the units say so, said once for the pairs or with every value; a
+// list named by a symbol is the one list input of that symbol's quantity.
+// Pairs whose units are not said, or disagree, and symbols of another
+// quantity are refused.
+TEST(ReaderLists, CurvesWrittenAsPointsOrNamedBySymbolsAreReadAsTheirTwoLists) {
+  const std::vector<ReadCase> read = {
+      {"bracketed pairs, their units after 'in' in brackets",
+       "Turbine output in kW at 8 m/s for the curve (4, 0), (7, 400), (11, 2200), (25, 2200) in (m/s, kW)?",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 7, 11, 25], "powers": [0, 400, 2200, 2200]})", 850.0},
+      {"bracketed pairs, their units named after 'in'",
+       "Turbine output in kW at 8 m/s for the curve (4, 0), (7, 400), (11, 2200), (25, 2200) in m/s and kW?",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 7, 11, 25], "powers": [0, 400, 2200, 2200]})", 850.0},
+      {"bracketed pairs, their units named 'respectively'",
+       "Mean turbine output in kW for Weibull k = 2, c = 7 m/s and the curve (3, 0), (6, 300), (10, 1200), "
+       "(25, 1200) in m/s and kW respectively?",
+       "energy_weibull_aep", "mean_power_kW", R"({"speeds": [3, 6, 10, 25], "powers": [0, 300, 1200, 1200]})",
+       kInputsOnly},
+      {"bracketed pairs, their units in brackets before them",
+       "Power curve output in kW at 7 m/s, curve (m/s, kW): (3, 0), (6, 200), (9, 900), (25, 900).",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [3, 6, 9, 25], "powers": [0, 200, 900, 900]})",
+       200.0 + 700.0 / 3.0},
+      {"bracketed pairs, each value with its unit",
+       "Power curve output in kW at 9 m/s: (4 m/s, 0 kW), (7 m/s, 500 kW), (11 m/s, 2000 kW), (25 m/s, 2000 kW).",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [4, 7, 11, 25], "powers": [0, 500, 2000, 2000]})", 1250.0},
+      {"glued pairs parted by blanks, their units named after 'in'",
+       "Power curve output in kW at 8 m/s: 3/0 5/100 7/350 10/1200 25/2000 in m/s and kW.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [3, 5, 7, 10, 25], "powers": [0, 100, 350, 1200, 2000]})",
+       350.0 + 850.0 / 3.0},
+      {"pairs joined by a hyphen, the powers' unit said against the speeds'",
+       "Power curve output in kW at 7 m/s: 3-0, 5-150, 8-800, 25-2000 kW vs m/s.", "energy_power_curve_output",
+       "P_kW", R"({"speeds": [3, 5, 8, 25], "powers": [0, 150, 800, 2000]})", 150.0 + 650.0 * 2.0 / 3.0},
+      {"lists named by the speed's and the output's symbols",
+       "Power curve output in kW at 8 m/s: v = [3, 6, 9, 25] m/s, P = [0, 250, 900, 2000] kW.",
+       "energy_power_curve_output", "P_kW", R"({"speeds": [3, 6, 9, 25], "powers": [0, 250, 900, 2000]})",
+       250.0 + 650.0 * 2.0 / 3.0},
+      {"runs named by the symbols, the output's first",
+       "Density-corrected output in kW at 8 m/s, rho 1.1 kg/m^3, for the curve P = 0, 80, 300, 2000 kW with "
+       "v = 3, 5, 7, 25 m/s.",
+       "energy_power_curve_density_corrected", "P_kW", R"({"speeds": [3, 5, 7, 25], "powers": [0, 80, 300, 2000]})",
+       kInputsOnly},
+  };
+  for (const ReadCase& c : read) expect_read(c);
+  const std::string pairs_said = "points written as pairs are read with the units of their two values said";
+  const std::vector<RefusedCase> refused{
+      {"bracketed pairs with no unit", "Turbine output in kW at 8 m/s for the curve (4, 0), (7, 400), (11, 2200)?",
+       pairs_said.c_str()},
+      {"one unit said for two bare columns",
+       "Turbine output in kW at 8 m/s for the curve (4, 0), (7, 400), (11, 2200) in kW?", pairs_said.c_str()},
+      {"points of three numbers",
+       "Turbine output in kW at 8 m/s for the curve (4, 0, 1), (7, 400, 2), (11, 2200, 3) in (m/s, kW)?", ""},
+      {"a pair whose values disagree in kind",
+       "Turbine output in kW at 8 m/s for the curve (4 m/s, 0 kW), (7 kW, 400 m/s), (11 m/s, 2200 kW)?", ""},
+      {"the speeds' unit on the second column, said against the powers'",
+       "Power curve output in kW at 7 m/s: 3-0, 5-150, 8-800, 25-2000 m/s vs kW.", ""},
+      {"glued pairs, the speeds' unit on the second column",
+       "Power curve output in kW at 7 m/s: 3/0, 5/150, 8/800, 25/2000 m/s vs kW.", ""},
+      {"pairs joined by a hyphen with one unit, which may be ranges",
+       "Power curve output in kW at 7 m/s: 3-0, 5-150, 8-800, 25-2000 kW.", ""},
+      {"speeds that do not rise", "Turbine output in kW at 8 m/s for the curve (4, 0), (9, 400), (7, 2200) in (m/s, kW)?",
+       "must increase"},
+      {"lists named by symbols of the other quantity",
+       "Power curve output in kW at 8 m/s: v = [0, 250, 900, 2000] kW, P = [3, 6, 9, 25] m/s.", "'v' says"},
+      {"a symbol that is none of the capability's",
+       "Annual energy in MWh for Weibull k = 2, c = 7 m/s and the curve v = [3, 6, 9, 25] m/s, "
+       "P = [0, 250, 900, 2000] kW?",
+       "'v' says"},
+      {"lists named by symbols, with no units", "Power curve output in kW at 8 m/s: v = [3, 6, 9, 25], "
+       "P = [0, 250, 900, 2000].", ""},
+      {"lists of two lengths", "Power curve output in kW at 8 m/s: v = [3, 6, 9] m/s, P = [0, 250, 900, 2000] kW.",
+       "one power for every wind speed"},
+  };
+  for (const RefusedCase& c : refused) expect_refused(c);
+}
+
 // Currents said step by step: each step keeps the sign its own words say
 // (before it, after it, or said of its whole group), "then" parts the
 // groups, and the step's length and count may be said before or after.

@@ -151,6 +151,9 @@ TEST(ReaderReading, ShortQuestionsReadNoAssignments) {
 
 TEST(ReaderReading, StatedLists) {
   const std::string kListInKw = "the values in 'kW' do not fit loads, which takes another unit";
+  const std::string kPairsWithoutUnits =
+      "points written as pairs are read with the units of their two values said, as in '(3, 0), (6, 200) in "
+      "(m/s, kW)'; or give them as two lists";
   expect_placing({
       // A unit after a list holds for each of its values: the loads are
       // given in no unit, so a list in kW is named and not read (as W it
@@ -171,13 +174,11 @@ TEST(ReaderReading, StatedLists) {
       {"fx_three_phase",
        "What is the power with (1, 2) and (3, 4)?",
        {},
-       {"points written as pairs are not understood; give them as two lists"},
+       {kPairsWithoutUnits},
        2},
   });
   const Reading pairs = read_as("fx_three_phase", "What is the power with (1, 2) and (3, 4)?");
-  EXPECT_EQ(std::count(pairs.doubts.begin(), pairs.doubts.end(),
-                       "points written as pairs are not understood; give them as two lists"),
-            2);
+  EXPECT_EQ(std::count(pairs.doubts.begin(), pairs.doubts.end(), kPairsWithoutUnits), 2);
 }
 
 // ---------------------------------------------------------------------------

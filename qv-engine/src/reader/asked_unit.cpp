@@ -45,10 +45,12 @@ std::string output_kind_unit(const ModelData& model, const OutputDecl& output) {
 
 std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
                                          const ProcedureWords& words, const Annotation& question,
-                                         const std::string& target, Reading& reading) {
+                                         const std::vector<bool>& taken, const std::string& target,
+                                         Reading& reading) {
+  const auto read_as_value = [&](const AskedUnit& unit) { return unit.position < taken.size() && taken[unit.position]; };
   const std::optional<AskedUnit>& asked = question.asked_unit;
   const std::optional<std::size_t> t = output_index(procedure, target);
-  if (!asked || !t) return target;
+  if (!asked || !t || read_as_value(*asked)) return target;
   // An input's own symbol, as written, in brackets glued to the asked
   // symbol ("v(h2)": the speed at the height h2) names the input, not a
   // unit to answer in; "in h" stays a unit, whatever an input is called.
@@ -68,7 +70,7 @@ std::optional<std::string> in_asked_unit(const ModelData& model, const Procedure
     return !a.empty() && !b.empty() && a != b;
   };
   if (const std::optional<AskedUnit>& other = question.other_asked_unit;
-      other && (!same_unit(other->unit, asked->unit) || other_kind(*other))) {
+      other && !read_as_value(*other) && (!same_unit(other->unit, asked->unit) || other_kind(*other))) {
     reading.doubts.push_back(make_doubt(Reason::AskedInTwoUnits, {asked->text, other->text}));
     return target;
   }

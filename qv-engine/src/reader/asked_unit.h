@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/pack.h"
 #include "reader/annotation.h"
@@ -20,10 +21,13 @@ namespace qv {
 // ("the synchronous speed in rad/s", not the rpm figure); else none, with
 // the doubt that names the unit. A unit that is another kind's own, though
 // of the dimension, is no unit of the output: "losses in kvar" are no real
-// losses, "the torque in J" no energy.
+// losses, "the torque in J" no energy. A unit a step read as a value's own
+// (taken, by the tokens `taken`: "(4, 0), (7, 400) in m/s and kW", the
+// columns of a table) asks nothing.
 std::optional<std::string> in_asked_unit(const ModelData& model, const ProcedureRecord& procedure,
                                          const ProcedureWords& words, const Annotation& question,
-                                         const std::string& target, Reading& reading);
+                                         const std::vector<bool>& taken, const std::string& target,
+                                         Reading& reading);
 
 // The output a question asks for by a unit alone, where its words name
 // none ("3ph 11 kV 120 A pf 0.9 delta, kvar?", "pvwatts ... -> kW?"): the

@@ -25,7 +25,7 @@ const ListWords& list_words() {
         {"real_power", &w.real_power}, {"reactive_power", &w.reactive_power}, {"spacing", &w.spacing},
         {"bundle", &w.bundle}, {"bundle_member", &w.bundle_member}, {"in_a_row", &w.in_a_row}, {"adjacent", &w.adjacent}, {"outer", &w.outer}, {"equilateral", &w.equilateral},
         {"impedance_order", &w.impedance_order}, {"run_link", &w.run_link}, {"branch_link", &w.branch_link},
-        {"glued_pair_link", &w.glued_pair_link}, {"pair_link", &w.pair_link},
+        {"glued_pair_link", &w.glued_pair_link}, {"pair_link", &w.pair_link}, {"units_said", &w.units_said},
         {"line_resistance", &w.line_resistance},
         {"line_reactance", &w.line_reactance}, {"line_susceptance", &w.line_susceptance},
         {"line_field_modifier", &w.line_field_modifier}, {"pair", &w.pair},

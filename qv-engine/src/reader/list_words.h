@@ -27,7 +27,7 @@ namespace qv::list_reading {
 struct ListWords {
   std::set<std::string> branch, injection, load, flow, none, bus, slack, every, unit_noun, per_unit, fall, rise,
       charging, generator, money, charge, discharge, step_noun, step_mean, step_value_noun, step_then, successive, real_power, reactive_power, spacing, bundle, bundle_member, in_a_row, adjacent, outer, equilateral, impedance_order, run_link,
-      branch_link, glued_pair_link, pair_link, line_resistance, line_reactance, line_susceptance, line_field_modifier,
+      branch_link, glued_pair_link, pair_link, units_said, line_resistance, line_reactance, line_susceptance, line_field_modifier,
       pair,       // "pair" of "a pair of": a count of two
       parallel;   // branches said to run side by side between the same buses
   std::map<std::string, std::size_t> counts;

@@ -15,8 +15,10 @@
 
 #include "base/text_case.h"
 #include "reader/list_recognisers.h"
+#include "reader/lexicon.h"
 #include "reader/list_words.h"
 #include "reader/question_text.h"
+#include "reader/recogniser_words.h"
 
 namespace qv {
 
@@ -266,10 +268,46 @@ std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> bracket_units(cons
         may_open = false;
         continue;
       }
-    may_open = t.kind == TokenKind::Symbol || t.text == "in";
+    may_open = t.kind == TokenKind::Symbol || list_words().units_said.contains(t.text);
   }
   if (units.empty() || units.size() > 2) return std::nullopt;
   return std::pair{units, close + 1};
+}
+
+// The units said in words after a table of pairs, in its columns' order,
+// after a word of the lexicon's "units_said" ("in"): "in (m/s, kW)", "in
+// m/s and kW", "in m/s, kW respectively", "in kW" (for the one column with
+// none written); the position after them (and after "respectively").
+std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> units_said_in(const std::vector<AskToken>& tokens,
+                                                                           std::size_t k) {
+  if (!is_word_of(list_words().units_said, tokens, k)) return std::nullopt;
+  if (std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> bracketed = bracket_units(tokens, k + 1))
+    return bracketed;
+  std::vector<ValueUnit> units;
+  std::size_t at = k + 1;
+  while (const std::optional<UnitRun> run = read_unit_after(tokens, at - 1)) {
+    units.push_back({run->text, run->unit, run->tokens});
+    at += run->tokens;
+    if (units.size() == 2) break;
+    std::optional<std::size_t> next = after_joiner(tokens, at);
+    if (!next && raw_is(tokens, at, "/")) next = at + 1;
+    if (!next || !read_unit_after(tokens, *next - 1)) break;
+    at = *next;
+  }
+  if (units.empty()) return std::nullopt;
+  static const LexiconWords& in_order = role_words("in_order");
+  if (at < tokens.size() && recognise::is_word_in(tokens[at], in_order)) ++at;
+  return std::pair{units, at};
+}
+
+// The unit of one column said against the other's, after the unit of the
+// other written after the table's last value ("... 25-2000 kW vs m/s"): a
+// word that links two runs, then one unit, and the position after it.
+std::optional<std::pair<ValueUnit, std::size_t>> unit_said_against(const std::vector<AskToken>& tokens, std::size_t k) {
+  if (k >= tokens.size() || tokens[k].kind != TokenKind::Word || !is_run_link(tokens, k, k + 1)) return std::nullopt;
+  const std::optional<UnitRun> run = read_unit_after(tokens, k);
+  if (!run) return std::nullopt;
+  return std::pair{ValueUnit{run->text, run->unit, run->tokens}, k + 1 + run->tokens};
 }
 
 // The unit of one column of a table of pairs: the one unit written in it,
@@ -297,13 +335,15 @@ std::optional<ValueUnit> column_unit(const std::vector<TablePair>& pairs, std::s
 // h" may be hours and minutes.
 std::optional<ValueUnit> unit_the_lists_settle(const std::vector<AskToken>& tokens, const std::vector<TablePair>& pairs,
                                                std::size_t bare, const ValueUnit& written,
-                                               const std::vector<ListInput>& inputs) {
+                                               const std::vector<ListInput>& inputs,
+                                               const std::optional<ValueUnit>& said_against) {
   if (inputs.size() != 2) return std::nullopt;
   for (const TablePair& pair : pairs) {
     if (pair[bare].unit) return std::nullopt;
     // A hyphen alone between the two values; one that opens an arrow
-    // ("3->0") links the pair.
-    if (pair[1].position == pair[0].end + 1 && tokens[pair[0].end].raw == "-") return std::nullopt;
+    // ("3->0") links the pair. The bare column's unit said against the
+    // other's ("3-0, 5-150 kW vs m/s") makes them a table's two columns.
+    if (!said_against && pair[1].position == pair[0].end + 1 && tokens[pair[0].end].raw == "-") return std::nullopt;
   }
   bool several = false;
   const std::optional<std::size_t> taken = fitting_input(written, inputs, several);
@@ -311,6 +351,12 @@ std::optional<ValueUnit> unit_the_lists_settle(const std::vector<AskToken>& toke
   const ListInput& other = inputs[1 - *taken];
   static const Dimension time = parse_unit("s").value().dim;
   if (!other.unit || other.unit->dim == time || (written.unit && written.unit->dim == time)) return std::nullopt;
+  if (said_against) {
+    // The unit said is the bare column's own, and fits the other list.
+    const std::optional<std::size_t> said = fitting_input(*said_against, inputs, several);
+    if (several || said != 1 - *taken) return std::nullopt;
+    return said_against;
+  }
   return ValueUnit{"", other.unit, 0};
 }
 
@@ -339,6 +385,28 @@ std::optional<std::array<ValueUnit, 2>> units_of_bare_table(const std::vector<As
     last = key;
   }
   return std::array<ValueUnit, 2>{ValueUnit{"", inputs[0].unit, 0}, ValueUnit{"", inputs[1].unit, 0}};
+}
+
+// The units said for a table of pairs [table_first, end): in brackets right
+// before the pairs (a colon or "=" after them: "(m/s, kW): (3, 0), ..."),
+// where start moves to the brackets, or right after them, in brackets or
+// after "in" ("(4, 0), (7, 400) in (m/s, kW)", "... in m/s and kW"); and
+// the position after the units said after.
+std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> table_header(const std::vector<AskToken>& tokens,
+                                                                          std::size_t table_first, std::size_t end,
+                                                                          std::size_t& start) {
+  for (std::size_t open = table_first; open > 0 && open + kMaxHeaderTokens + 2 > table_first; --open)
+    if (raw_is(tokens, open - 1, "(")) {
+      std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> header = bracket_units(tokens, open - 1);
+      std::size_t after = header ? header->second : 0;
+      while (header && after < table_first && (raw_is(tokens, after, ":") || raw_is(tokens, after, "="))) ++after;
+      if (!header || after != table_first) break;
+      start = open - 1;
+      header->second = end;
+      return header;
+    }
+  if (std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> after = bracket_units(tokens, end)) return after;
+  return units_said_in(tokens, raw_is(tokens, end, ",") ? end + 1 : end);
 }
 
 }  // namespace
@@ -384,21 +452,9 @@ void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inp
     k = end - 1;
     const bool bare = std::any_of(pairs.begin(), pairs.end(), [](const TablePair& p) { return !p[0].unit || !p[1].unit; });
     if (!bare && !raw_is(tokens, table_first, "(")) continue;
-    // The units in brackets right before the pairs (a colon or "=" after
-    // them) or right after them.
     std::size_t start = table_first;
-    std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> header;
-    for (std::size_t open = table_first; open > 0 && open + kMaxHeaderTokens + 2 > table_first; --open)
-      if (raw_is(tokens, open - 1, "(")) {
-        header = bracket_units(tokens, open - 1);
-        std::size_t after = header ? header->second : 0;
-        while (header && after < table_first && (raw_is(tokens, after, ":") || raw_is(tokens, after, "="))) ++after;
-        if (header && after == table_first) start = open - 1;
-        else header.reset();
-        break;
-      }
-    if (!header)
-      if ((header = bracket_units(tokens, end))) end = header->second;
+    std::optional<std::pair<std::vector<ValueUnit>, std::size_t>> header = table_header(tokens, table_first, end, start);
+    if (header) end = std::max(end, header->second);
     std::array<std::optional<ValueUnit>, 2> heads;
     if (header && header->first.size() == 2) {
       heads = {header->first[0], header->first[1]};
@@ -412,8 +468,11 @@ void read_pairs_of_one_unit(ReadingWork& work, const std::vector<ListInput>& inp
     std::optional<ValueUnit> unit_a = column_unit(pairs, 0, heads[0]);
     std::optional<ValueUnit> unit_b = column_unit(pairs, 1, heads[1]);
     if (!header && unit_a.has_value() != unit_b.has_value()) {
-      if (unit_a) unit_b = unit_the_lists_settle(tokens, pairs, 1, *unit_a, inputs);
-      else unit_a = unit_the_lists_settle(tokens, pairs, 0, *unit_b, inputs);
+      const std::optional<std::pair<ValueUnit, std::size_t>> against = unit_said_against(tokens, end);
+      const std::optional<ValueUnit> said = against ? std::optional<ValueUnit>(against->first) : std::nullopt;
+      if (unit_a) unit_b = unit_the_lists_settle(tokens, pairs, 1, *unit_a, inputs, said);
+      else unit_a = unit_the_lists_settle(tokens, pairs, 0, *unit_b, inputs, said);
+      if (against && unit_a && unit_b) end = against->second;
     }
     if (!header && !unit_a && !unit_b)
       if (const std::optional<std::array<ValueUnit, 2>> units = units_of_bare_table(tokens, pairs, inputs)) {

@@ -390,7 +390,7 @@ Reading read_with_capability(const ReaderIndex& index, const ModelData& model, c
       reading.doubts.push_back(std::move(*record));
   }
   check_words_and_values(work, asked.symbol);
-  if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, *asked.symbol, reading);
+  if (asked.symbol) asked.symbol = in_asked_unit(model, procedure, *words, annotation, work.used, *asked.symbol, reading);
   if (asked.symbol) check_counted_kind(model, procedure, annotation, *asked.symbol, reading);
   in_asked_money(procedure, annotation, asked, reading);
   check_counted_need(annotation, asked, reading);

@@ -31,7 +31,8 @@ constexpr std::array kReasons{
               "{} is a plain number, but a unit is written after it"},
     ReasonRow{Reason::GivenTwice, "given_twice", "{} is given twice"},
     ReasonRow{Reason::PairsOnlyByForm, "pairs_only_by_form",
-              "points written as pairs are not understood; give them as two lists"},
+              "points written as pairs are read with the units of their two values said, as in "
+              "'(3, 0), (6, 200) in (m/s, kW)'; or give them as two lists"},
     ReasonRow{Reason::ListNotNumbers, "list_not_numbers", "a list holds something other than numbers"},
     ReasonRow{Reason::ListsUnclear, "lists_unclear", "which list is which is not clear from the words before them"},
     ReasonRow{Reason::ListUnitNotRead, "list_unit_not_read",

@@ -37,7 +37,7 @@ enum class Reason : std::uint8_t {
   NeedsUnitOfKind,     // "{} is written without its unit"
   PureNumberWithUnit,  // "{} is a plain number, but a unit is written after it"
   GivenTwice,          // "{} is given twice"
-  PairsOnlyByForm,     // "points written as pairs are not understood; give them as two lists"
+  PairsOnlyByForm,     // "points written as pairs are read with the units of their two values said, ..."
   ListNotNumbers,      // "a list holds something other than numbers"
   ListsUnclear,        // "which list is which is not clear from the words before them"
   ListUnitNotRead,     // "the values in '{}' do not fit {}, which takes another unit"

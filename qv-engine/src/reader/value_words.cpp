@@ -403,13 +403,6 @@ bool tells_apart_of_kind(const ReadingWork& work, const Vocabulary& v, const std
   return false;
 }
 
-// Whether the word is of a result's meaning or symbol ("cell" of T_cell).
-bool names_a_result(const ReadingWork& work, const std::string& w) {
-  return std::any_of(work.words.outputs.begin(), work.words.outputs.end(), [&](const OutputWords& out) {
-    return out.terms.contains(w) || std::find(out.symbol_words.begin(), out.symbol_words.end(), w) != out.symbol_words.end();
-  });
-}
-
 bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t k,
                       const NounPhrase& asked, const BoundWord& place) {
   const bool beyond_name = place.beyond_name;
@@ -421,7 +414,10 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
     return false;
   // A symbol says which input the value is: it is understood where it names
   // the value's input alone, never where it names another or could name
-  // two ("gamma" of the sun's and the surface's azimuth).
+  // two ("gamma" of the sun's and the surface's azimuth); before a list, it
+  // names the quantity of its values ("P = [0, 250, 900] kW").
+  if (!beyond_name)
+    if (const std::optional<bool> names_list = symbol_names_list(work, k, of.placed_on)) return *names_list;
   if (!beyond_name)
     if (const SymbolNames& named = symbols_named_at(work, k); named.symbol)
       return named.inputs.size() == 1 &&
@@ -458,7 +454,7 @@ bool token_understood(const ReadingWork& work, const Vocabulary& v, const ValueI
   // temperature is the cell's, no air temperature): it is understood only
   // as a word of the value's own input.
   const std::string normal = normalize_word(text);
-  if (of.only && !beyond_name && v.own->contains(normal) && !of_own(v, of, normal) && names_a_result(work, normal) &&
+  if (of.only && !beyond_name && v.own->contains(normal) && !of_own(v, of, normal) && word_of_a_result(work, normal) &&
       tells_apart_of_kind(work, v, normal))
     return false;
   if (word_understood(v, of, normal, beyond_name) ||

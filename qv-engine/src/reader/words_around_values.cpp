@@ -127,6 +127,53 @@ bool is_output_symbol(const ReadingWork& work, std::size_t k) {
                       [&](const InputDecl& d) { return d.symbol == raw; });
 }
 
+bool word_of_a_result(const ReadingWork& work, const std::string& w) {
+  return std::any_of(work.words.outputs.begin(), work.words.outputs.end(), [&](const OutputWords& out) {
+    return out.terms.contains(w) || std::find(out.symbol_words.begin(), out.symbol_words.end(), w) != out.symbol_words.end();
+  });
+}
+
+std::optional<bool> symbol_names_list(const ReadingWork& work, std::size_t k,
+                                      const std::vector<std::size_t>& placed_on) {
+  const std::vector<InputDecl>& inputs = work.procedure.inputs;
+  const auto list_dim = [&](std::size_t i) -> std::optional<Dimension> {
+    const std::optional<ParsedUnit>& unit = work.words.inputs[i].meaning_unit;
+    if (inputs[i].type != "vector" || !unit) return std::nullopt;
+    return unit->dim;
+  };
+  // A list of values of no unit (a matrix of cost terms, "500 + 5.3P") has
+  // no quantity a symbol could name.
+  if (placed_on.size() != 1 || placed_on[0] >= inputs.size()) return std::nullopt;
+  const std::optional<Dimension> placed = list_dim(placed_on[0]);
+  if (!placed) return std::nullopt;
+  // A letter glued to a number is a term's variable ("20P"), no name.
+  if (k > 0 && work.tokens[k - 1].kind == TokenKind::Number && !work.tokens[k].after_space) return std::nullopt;
+  const std::string& raw = work.tokens[k].raw;
+  // The dimension of the quantity the symbol names; a list input's own
+  // symbol is its name, read as any name is.
+  std::optional<Dimension> dim;
+  bool declared = false;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (inputs[i].symbol == raw) {
+      if (is_list_input(inputs[i])) return std::nullopt;
+      declared = true;
+      const Dimension* of_kind = kind_dimension(work.model, inputs[i].kind);
+      if (const std::optional<ParsedUnit>& unit = work.words.inputs[i].given_in) dim = unit->dim;
+      else if (of_kind) dim = *of_kind;
+    }
+  for (std::size_t o = 0; o < work.procedure.outputs.size() && o < work.words.outputs.size(); ++o)
+    if (work.procedure.outputs[o].symbol == raw) {
+      declared = true;
+      dim = dim ? dim : work.words.outputs[o].dim;
+    }
+  if (!declared) return std::nullopt;
+  if (!dim || !dimensions_equal(*dim, *placed)) return false;
+  std::size_t of_dimension = 0;
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    if (const std::optional<Dimension> other = list_dim(i); other && dimensions_equal(*other, *dim)) ++of_dimension;
+  return of_dimension == 1;
+}
+
 bool asked_symbol_before_value_name(const ReadingWork& work, std::size_t k) {
   if (k + 1 >= work.tokens.size() || work.tokens[k + 1].kind != TokenKind::Word) return false;
   const std::string& next = work.tokens[k + 1].text;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,21 @@ void mark_words_of_thing_rated(const ReadingWork& work, std::vector<BoundWord>& 
 // capability's results and of none of its inputs, as the model writes it
 // (with a capital, "_" or a digit: "Vs", "T_cell").
 bool is_output_symbol(const ReadingWork& work, std::size_t k);
+
+// Whether the normalised word is of a result's meaning or symbol ("cell"
+// of T_cell).
+bool word_of_a_result(const ReadingWork& work, const std::string& w);
+
+// What the word token at k, written before a list placed on one list input
+// ("v = [3, 6, 9] m/s", "P = 0, 80, 300 kW"), says of it as the symbol of
+// one of the capability's values that is no list, an input's or a
+// result's, written as declared: a list is only ever a list input, so the
+// symbol names the quantity of the list's values, and names the list where
+// that quantity's dimension is the one list input's of its dimension (true)
+// and no other (false). None where the token is no such symbol or the
+// value no one list.
+std::optional<bool> symbol_names_list(const ReadingWork& work, std::size_t k,
+                                      const std::vector<std::size_t>& placed_on);
 
 // Whether the word token at k is the asked head, written exactly as a
 // result's symbol, apart from the value after it by a name of the value's

@@ -611,3 +611,24 @@ TEST(ReaderWordsBeside, ABoundOfTheValueItselfIsNoValue) {
 }
 
 }  // namespace
+
+// A place said after a measured value is that measurement's, and the word
+// that joins the next thing ends what is said of it: "a pressure of 1005 hPa
+// at 2 m and a temperature of 12 degC at 10 m" is no temperature taken at
+// 2 m. A place said before its value still takes it ("the wind at 10 m is
+// 4 m/s").
+TEST(ReaderWordsBeside, APlaceBeforeAJoinedThingIsTheMeasuredValuesBeforeIt) {
+  const std::vector<InputCase> read{
+      {"the pressure's height",
+       "A met mast measures a pressure of 1005 hPa at 2 m and a temperature of 12 degC at 10 m. Estimate the air "
+       "density at a hub height of 110 m.",
+       "h_p", "\"2 m\""},
+      {"the temperature's height",
+       "A met mast measures a pressure of 1005 hPa at 2 m and a temperature of 12 degC at 10 m. Estimate the air "
+       "density at a hub height of 110 m.",
+       "h_T", "\"10 m\""},
+      {"a place before its value", "Log profile, roughness 0.1 m: the wind at 10 m is 4 m/s. Wind speed at 80 m?",
+       "h1", "\"10 m\""},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+}

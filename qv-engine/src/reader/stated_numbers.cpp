@@ -346,6 +346,9 @@ bool ties_place_before(const std::vector<AskToken>& tokens, const StatedNumber& 
   for (; k + 1 < value; ++k) {
     if (tokens[k].raw == "," && k + 2 == value) continue;
     if (tokens[k].kind != TokenKind::Word || ++words > kMaxNamingWords) return false;
+    // "a pressure of 1005 hPa at 2 m and a temperature of 12 degC": the
+    // word that joins two things ends what is said of the place's value.
+    if (list_reading::is_and(tokens[k].text)) return false;
   }
   return true;
 }

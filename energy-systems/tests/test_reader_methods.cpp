@@ -245,6 +245,8 @@ TEST(ReaderMethods, MisspeltAndUnknownNamesAreRefusedNamingTheOffered) {
       // Methods the model does not know.
       {"a model", "Relative air mass at a zenith angle of 60° using the Zhang model?",
        "it offers no method 'zhang'; it offers kastenyoung1989"},
+      {"a name after the colon of a givens label", "Given: Rozenberg air-mass formula; solar zenith angle 80 degrees. "
+       "Find: relative air mass.", "it offers no method 'rozenberg'"},
       {"an algorithm", "Equation of time on day 45 by the Okafor algorithm?",
        "it offers no method 'okafor'; it offers spencer, pvcdrom"},
       {"a series", "Solar declination on day 40 from the Okafor series, in degrees?",

@@ -645,10 +645,14 @@ std::optional<std::string> unknown_method(const ReaderIndex& index, const std::v
     // A capital that opens a sentence or follows a label's colon names
     // nothing ("Logarithmic wind profile ...", "Model: Logarithmic ...");
     // after a semicolon, an item of a list of givens, it still names one
-    // ("zenith 50°; Bemporad air-mass formula").
+    // ("zenith 50°; Bemporad air-mass formula"), and so after the colon of a
+    // label that names nothing itself ("Given: Rozenberg air-mass formula").
+    const bool after_colon = at > 0 && tokens[at - 1].kind == TokenKind::Symbol && tokens[at - 1].raw == ":";
+    const bool after_givens_label =
+        after_colon && at > 1 && tokens[at - 2].kind == TokenKind::Word && is_stop_word(tokens[at - 2].text);
     const bool opens_sentence =
-        at == 0 || (list_reading::is_sentence_end(tokens[at - 1]) && tokens[at - 1].raw != ";") ||
-        (tokens[at - 1].kind == TokenKind::Symbol && tokens[at - 1].raw == ":");
+        at == 0 || (list_reading::is_sentence_end(tokens[at - 1]) && tokens[at - 1].raw != ";" && !after_colon) ||
+        (after_colon && !after_givens_label);
     for (std::size_t n : {k, at}) {
       const AskToken& t = tokens[n];
       if (t.kind != TokenKind::Word || (n != k && opens_sentence)) continue;

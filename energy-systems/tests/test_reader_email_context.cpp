@@ -132,6 +132,11 @@ TEST(ReaderEmailContext, ARatingOpeningAClauseIsARating) {
        "Hi Ria, 33 kV tie: 34.5 kV at the generator, 33 kV at the grid (infinite) bus, 6 ohm reactance, 40 MW "
        "flowing. How much reactive power arrives at the grid end? Thanks",
        "V1", "\"33 kV\""},
+      // A board's rating where no input takes a voltage says which board.
+      {"a named board's rating, no voltage taken",
+       "Hi Gareth, for the Penrhos 11 kV board, with a solid phase b-to-c fault and sequence reactances X1 0.2, X2 "
+       "0.25, X0 0.4 pu (prefault 1.0 pu): what's the magnitude of the phase b voltage during the fault? Thanks",
+       "X2", "0.25"},
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
 }

@@ -426,6 +426,10 @@ std::vector<MisspeltForm> misspelt_ordinary_names(
     const std::function<bool(std::string_view written, std::string_view word)>& written_like,
     const std::function<bool(const NamedKind& row)>& row_wanted) {
   std::vector<MisspeltForm> found;
+  // Most topics have no name of ordinary words: the question's pieces are
+  // cut only for one that has.
+  if (std::none_of(rows.begin(), rows.end(), [&](const NamedKind& row) { return row.ordinary_words && row_wanted(row); }))
+    return found;
   const std::vector<Piece> pieces = question_pieces(tokens);
   // A word written like another keeps its first letter and is about as
   // long: most pieces are told from a form's word by that alone, before the

@@ -256,16 +256,14 @@ std::optional<std::string> find_misspelt_ordinary_name(const ReadingWork& work, 
 // (the annotation's), found once a question for each rows and topic.
 std::optional<std::string> misspelt_name(const ReadingWork& work, const std::vector<NamedKind>& rows,
                                          const std::vector<NameMention>& mentions, std::string_view topic) {
+  const auto find = [&] {
+    std::optional<std::string> misspelt = find_misspelt_name(work, rows, mentions, topic);
+    return misspelt ? misspelt : find_misspelt_ordinary_name(work, rows, topic);
+  };
   const bool own_mentions = &mentions == &work.annotation.names.methods || &mentions == &work.annotation.names.fault_types;
-  if (!own_mentions) {
-    std::optional<std::string> misspelt = find_misspelt_name(work, rows, mentions, topic);
-    return misspelt ? misspelt : find_misspelt_ordinary_name(work, rows, topic);
-  }
+  if (!own_mentions) return find();
   ReadOnce& once = work.annotation.read_once;
-  return once.kept(once.misspelt_names, {&rows, std::string(topic)}, [&] {
-    std::optional<std::string> misspelt = find_misspelt_name(work, rows, mentions, topic);
-    return misspelt ? misspelt : find_misspelt_ordinary_name(work, rows, topic);
-  });
+  return once.kept(once.misspelt_names, {&rows, std::string(topic)}, find);
 }
 
 // The word right before a method noun that ranks the method asked among

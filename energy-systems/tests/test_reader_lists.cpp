@@ -704,7 +704,8 @@ TEST(ReaderLists, GroupsOfValuesGoToTheInputsTheirNameTells) {
 }
 
 // Runs whose order the model's inputs give: spacings on the distances
-// named alike but for their labels, a pair said of one thing on its
+// named alike but for their labels (by a spacing word or the words their
+// meanings share), a pair said of one thing on its
 // resistance and reactance (R then X), and a bundle's count said in a word.
 TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
   const std::vector<ReadCase> cases = {
@@ -761,6 +762,11 @@ TEST(ReaderLists, RunsGoToTheirInputsInTheInputsOrder) {
       {"spacings parted by slashes and blanks, said flat",
        "line capacitance nF/km? flat 7 m / 7 m / 14 m, conductor radius 1.5cm, gmr 1.2cm, 60Hz",
        "energy_line_parameters", "C_nF_per_km", R"({"D_ab": "7 m", "D_bc": "7 m", "D_ca": "14 m"})", kInputsOnly},
+      {"a run named by the phases before it, past a link", "gmd of phases at 7 m, 7.5 m and 11 m?",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "7 m", "D_bc": "7.5 m", "D_ca": "11 m"})", kInputsOnly},
+      {"a run said to be between them", "Hi Bruno, the new 110 kV tower puts the phases in a triangle with 2.8 m, "
+       "3.1 m and 4.2 m between them. What's the GMD? Ta, Helen",
+       "energy_geometric_mean_distance", "GMD", R"({"D_ab": "2.8 m", "D_bc": "3.1 m", "D_ca": "4.2 m"})", kInputsOnly},
       {"a twin bundle has two subconductors",
        "Surge impedance loading of a 400 kV, 50 Hz line with a twin-conductor bundle (40 cm subconductor spacing), "
        "conductor radius 15 mm and GMR 12 mm, phases spaced 11 m, 11 m and 22 m.",

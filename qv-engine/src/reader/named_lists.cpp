@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,6 +326,37 @@ bool impedance_order_said(const ReadingWork& work, const std::pair<std::size_t, 
   return false;
 }
 
+// Most words read before a run for the family's own words, past one link
+// ("phases at 7 m, 7.5 m and 11 m").
+constexpr std::size_t kMostFamilyNameWords = 4;
+
+// Whether the words right around a run of values from p to end name the
+// family of inputs it fits by a word every member's meaning holds ("phases
+// 5.5 m 5.5 m 11 m", "phases at 7 m, 7.5 m and 11 m", "2.8 m, 3.1 m and
+// 4.2 m between them"): the run is then the family's values in order, as
+// one its spacing words name.
+bool run_names_family(const ReadingWork& work, const std::optional<UnitRun>& unit, std::size_t p, std::size_t end) {
+  const std::vector<AskToken>& tokens = work.tokens;
+  const std::vector<std::size_t> family = labelled_family(work, unit);
+  if (family.empty()) return false;
+  // Its content words before the run; after it, the word that links the
+  // values to what they are between counts as well.
+  std::set<std::string> own, linked;
+  for (const std::string& w : unlabelled_words(work.procedure.inputs[family.front()]))
+    (is_stop_word(w) ? linked : own).insert(normalize_word(w));
+  const auto names = [&](std::size_t k) {
+    return tokens[k].kind == TokenKind::Word && own.contains(normalize_word(tokens[k].text));
+  };
+  std::size_t words = 0;
+  for (std::size_t k = p; k > 0 && words < kMostFamilyNameWords; --k) {
+    const AskToken& t = tokens[k - 1];
+    if (t.kind != TokenKind::Word) break;
+    if (names(k - 1)) return true;
+    ++words;
+  }
+  return end < tokens.size() && (names(end) || (tokens[end].kind == TokenKind::Word && linked.contains(tokens[end].text)));
+}
+
 }  // namespace
 
 void read_ordered_runs(ReadingWork& work) {
@@ -351,10 +383,10 @@ void read_ordered_runs(ReadingWork& work) {
     // A run of spacings ("phase spacings of 4 m, 4 m and 8 m", "conductors
     // 20 ft, 20 ft and 40 ft apart") is the distances of a family named
     // alike but for their labels, in the family's order.
-    const bool spacings = std::any_of(name.begin(), name.end(),
-                                      [&](std::size_t k) { return is_word_of(list_words().spacing, tokens, k); }) ||
-                          is_word_of(list_words().spacing, tokens, end);
-    if (spacings) {
+    const bool spacing_word = std::any_of(name.begin(), name.end(),
+                                          [&](std::size_t k) { return is_word_of(list_words().spacing, tokens, k); }) ||
+                              is_word_of(list_words().spacing, tokens, end);
+    if (spacing_word || run_names_family(work, values.front().unit, p, end)) {
       const std::vector<std::size_t> family = labelled_family(work, values.front().unit);
       if (family.size() != values.size()) continue;
       std::vector<std::pair<std::size_t, InputValue>> placing;

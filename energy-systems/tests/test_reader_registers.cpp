@@ -150,6 +150,13 @@ TEST(ReaderRegisters, PhoneTyping) {
       {"units glued in lower case, resistances typed bare after their symbols",
        "single diode mpp: il 8.2a, i0 4e-10 A, rs 0.4 rsh 280 nnsvth 1.75v. vmp?", "energy_single_diode_mpp", "Vmp",
        33.3571390776},
+      // A current's symbol typed in small letters names it where the
+      // letters are no word: a letter and a digit, or two letters the
+      // model and the stop words do not hold.
+      {"a saturation current typed bare after its symbol in small letters",
+       "sdm il 8.2a i0 2e-10 rs .4 rsh 200 nnsvth 1.5v, voc?", "energy_single_diode_mpp", "Voc", 36.6213820514},
+      {"a photocurrent and a saturation current both typed bare in small letters",
+       "sd model il 9.8 i0 4e-10 rs .25 rsh 400 nnsvth 1.7v, vmp?", "energy_single_diode_mpp", "Vmp", 33.308802283},
       {"a unit spelt as a stop word ('A') says nothing of the symbol after it",
        "single diode, il 9.1 A i0 1e-10 A rs .3 rsh 450 nnsvth 1.95v, current at 28v?", "energy_single_diode_current",
        "I", 9.03106614384},

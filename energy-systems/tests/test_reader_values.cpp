@@ -562,11 +562,11 @@ TEST(ReaderValues, ValuesTheReaderCannotReadAreRefused) {
       {"a bare wind speed where another scale of speed is written",
        "weibull k 2.1 c 7.4, hub wind up to 90 km/h, rho 1.2 kg/m3: mean power density?", "it is not clear what '7.4'"},
       // A bare current or voltage is read only by its input's own symbol
-      // as declared, near the input's example of a cell's or a module's
-      // scale, where no other scale of it is written.
-      {"a bare current named by its symbol in lower case",
-       "Single-diode maximum power: il 7.4 i0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "it is not clear what '7.4' and "
-       "'6e-10'"},
+      // (as declared, or in small letters that are no word), near the
+      // input's example of a cell's or a module's scale, where no other
+      // scale of it is written.
+      {"a bare current named by its symbol in lower case, a hundred times its example",
+       "Single-diode maximum power: il 740 i0 6e-10 Rs .25 Rsh 410 nNsVth 1.72", "it is not clear what '740'"},
       {"a lower-case symbol of three letters far from its example (a pack's voltage meant?)",
        "1RC cell, ocv 360, R0 10 mohm, R1 5 mohm, C1 2000 F, 20 A for 30 s: terminal voltage?",
        "it is not clear what '360'"},

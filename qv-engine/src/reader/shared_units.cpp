@@ -338,6 +338,23 @@ bool written_as_declared(std::string_view written, std::string_view symbol) {
   return utf8::length(b) >= kLeastCaselessSymbolLetters && to_lower_case(a) == to_lower_case(b);
 }
 
+// Whether a symbol shorter than kLeastCaselessSymbolLetters written in
+// another case than declared still names it: a letter and a digit ("i0"
+// of I0, "v2" of V2) is never a word, and two letters that are no word of
+// the model nor a stop word ("il" of IL; not "is", "if", "in") name the one
+// input whose symbol they spell.
+bool short_symbol_in_other_case(const ReadingWork& work, std::string_view written, std::string_view symbol) {
+  std::string a(written), b(symbol);
+  std::erase(a, '_');
+  std::erase(b, '_');
+  if (a.size() != b.size() || utf8::length(b) >= kLeastCaselessSymbolLetters || to_lower_case(a) != to_lower_case(b))
+    return false;
+  if (std::any_of(a.begin(), a.end(), is_ascii_digit)) return true;
+  const std::string w = to_lower_case(a);
+  return w.size() == 2 && !is_stop_word(w) && synonym_words(w).empty() &&
+         (!work.index.idf.contains(w) || work.index.lower_input_symbols.contains(w));
+}
+
 // Whether the value, in A or V, lies near the input's own worked example,
 // an example of a cell's or a module's scale (kScaledExampleBelow).
 bool near_own_small_example(const ReadingWork& work, const InputDecl& input, double size) {
@@ -380,7 +397,9 @@ const InputDecl* input_of_symbol(const ReadingWork& work, const std::vector<std:
     return nullptr;
   const FormUnitKind* kind = form_unit_kind(work, *found);
   if (!kind) return nullptr;
-  if (kind->scaled && (!work.words.inputs[at].symbol_form || !written_as_declared(raw, found->symbol))) return nullptr;
+  if (kind->scaled && (!work.words.inputs[at].symbol_form ||
+                      !(written_as_declared(raw, found->symbol) || short_symbol_in_other_case(work, raw, found->symbol))))
+    return nullptr;
   return found;
 }
 

@@ -1673,6 +1673,9 @@ TEST(ReaderAskedOutput, AResultsOwnSymbolIsReadAsWritten) {
       {"a symbol beside the quotient that restates it",
        "Given: GHI = 210 W/m^2, theta_z = 65 deg, n = 340. Find: the diffuse fraction DHI/GHI according to Erbs.",
        "diffuse_fraction", 0.901097260101, ""},
+      // A letter of another result's formula ("A^k h" of the Peukert
+      // capacity) is no word of that result's name.
+      {"the exponent's letter after the law's name", "peukert k? 2A->50h, 10A->8h, use I=5A", "k", 1.13864688385, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

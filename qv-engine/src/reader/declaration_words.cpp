@@ -356,14 +356,21 @@ void keep_numbered_families(ProcedureWords& out) {
 // outputs declared before it. A letter of the meaning that is an input's
 // symbol (input_letters) is a letter of its formula ("rotor current
 // frequency s f"), no word that names the output: "the slip s" asks the
-// slip, not the frequency s f.
-OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& earlier, const WordSet& input_letters) {
+// slip, not the frequency s f. So is one that is another result's symbol
+// (result_letters).
+OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& earlier, const WordSet& input_letters,
+                         const WordSet& result_letters) {
   OutputWords o;
   o.words = declaration_words(d.meaning, d.symbol);
   const std::string own = normalize_word(to_lower_case(d.symbol));
+  // The pieces of its own symbol stay ("p" of P_kW beside the result P).
+  WordSet pieces;
+  for (const std::string& piece : cut_pieces(own, '_')) pieces.insert(normalize_word(piece));
   const auto drop_letters = [&](WordSet& words) {
     for (const std::string& letter : input_letters)
       if (letter != own) words.erase(letter);
+    for (const std::string& letter : result_letters)
+      if (letter != own && !pieces.contains(letter)) words.erase(letter);
   };
   drop_letters(o.words);
   // A symbol that is an English word of no content ("In", the neutral
@@ -561,11 +568,15 @@ ProcedureWords procedure_words(const ProcedureRecord& procedure) {
     input.example_size = example_size(worked_example_value(procedure, procedure.inputs[k].symbol));
     input.meaning_pieces = word_and_piece_set(input.meaning_words);
   }
-  WordSet input_letters;
+  // So is a letter that is another result's symbol ("A^k h" of the
+  // Peukert capacity, k being the exponent): "peukert k" asks the exponent.
+  WordSet input_letters, result_letters;
   for (const InputDecl& d : procedure.inputs)
     if (d.symbol.size() == 1) input_letters.insert(normalize_word(to_lower_case(d.symbol)));
+  for (const OutputDecl& d : procedure.outputs)
+    if (d.symbol.size() == 1) result_letters.insert(normalize_word(to_lower_case(d.symbol)));
   for (const OutputDecl& d : procedure.outputs) {
-    out.outputs.push_back(output_words(d, out.outputs, input_letters));
+    out.outputs.push_back(output_words(d, out.outputs, input_letters, result_letters));
     out.outputs.back().symbol = d.symbol;
   }
   keep_numbered_families(out);

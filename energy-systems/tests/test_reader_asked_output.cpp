@@ -1676,6 +1676,10 @@ TEST(ReaderAskedOutput, AResultsOwnSymbolIsReadAsWritten) {
       // A letter of another result's formula ("A^k h" of the Peukert
       // capacity) is no word of that result's name.
       {"the exponent's letter after the law's name", "peukert k? 2A->50h, 10A->8h, use I=5A", "k", 1.13864688385, ""},
+      // A word engineers write for a word of the capability's name ("h2"
+      // of hydrogen) says what all its results are of, as the word does.
+      {"the subject's short name before the result", "H2 compressibility Z @ 350 bar 20C? tank 50 L", "Z",
+       1.22398926314, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

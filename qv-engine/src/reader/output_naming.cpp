@@ -102,14 +102,23 @@ namespace {
 // "sunrise" of "Sunrise and sunset" names a result of its own.
 // With pieces_too, a hyphenated word the name writes apart is said by it
 // ("real-gas" of "(real gas)").
+// A word engineers write for the name's ("h2" of "hydrogen") is said by
+// it as that word is.
 bool says_of_all_results(const ProcedureWords& words, const AskedWord& a, bool pieces_too) {
-  const bool said = words.name_and_topic.contains(a.word) ||
+  const bool by_synonym = !a.means->empty() && std::all_of(a.means->begin(), a.means->end(), [&](const std::string& m) {
+    return words.name_and_topic.contains(m);
+  });
+  const bool said = words.name_and_topic.contains(a.word) || by_synonym ||
                     (pieces_too && !a.pieces.empty() &&
                      std::all_of(a.pieces.begin(), a.pieces.end(),
                                  [&](const std::string& piece) { return words.name_and_topic.contains(piece); }));
   if (!said) return false;
   return std::none_of(words.outputs.begin(), words.outputs.end(), [&](const OutputWords& o) {
-    return !o.head.empty() && word_stem(normalize_word(o.head.back())) == a.stem;
+    if (o.head.empty()) return false;
+    const std::string stem = word_stem(normalize_word(o.head.back()));
+    return stem == a.stem || (by_synonym && std::any_of(a.means->begin(), a.means->end(), [&](const std::string& m) {
+                                return word_stem(m) == stem;
+                              }));
   });
 }
 

@@ -1680,6 +1680,10 @@ TEST(ReaderAskedOutput, AResultsOwnSymbolIsReadAsWritten) {
       // of hydrogen) says what all its results are of, as the word does.
       {"the subject's short name before the result", "H2 compressibility Z @ 350 bar 20C? tank 50 L", "Z",
        1.22398926314, ""},
+      // A result written between magnitude bars ("|V_b| (pu)") is asked
+      // whole as its magnitude.
+      {"a result's symbol with the word that says its bars", "slg fault x1 .1 x2 .1 x0 .3 pu, Vb magnitude?", "Vb",
+       1.24899959968, ""},
   };
   for (const Case& c : cases) expect_answer_or_refusal(c);
 }

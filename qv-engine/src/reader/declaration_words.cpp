@@ -385,6 +385,10 @@ OutputWords output_words(const OutputDecl& d, const std::vector<OutputWords>& ea
   const std::vector<std::string> named = content_words(without_remarks(d.meaning));
   const bool injected = std::any_of(named.begin(), named.end(), [&](const std::string& w) { return injections.contains(w); });
   if (injected || (d.kind == "power" && !named.empty() && named.back() == "output")) o.terms.insert("power");
+  // A meaning written between magnitude bars ("|V_b| (pu)") is the
+  // magnitude of what they hold: "Vb magnitude" asks it whole.
+  if (const std::size_t bar = d.meaning.find('|'); bar != std::string::npos && d.meaning.find('|', bar + 1) != std::string::npos)
+    o.terms.insert("magnitude");
   add_content_words(o.meaning_words, d.meaning);
   drop_letters(o.meaning_words);
   o.clause_terms = o.meaning_words;

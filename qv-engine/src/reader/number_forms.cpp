@@ -540,14 +540,18 @@ class NumberForms {
   // unit after it: "the 1/7 exponent", "3/4 of the rating". One number
   // token of its quotient. After "on" it may be a date ("on 6/21") and
   // stays unread, as does one with a unit ("1/2 h"), and one beside
-  // another pair so written ("3/0 5/80 7/400": a table of pairs).
+  // another pair so written, by a blank or a comma ("3/0 5/80 7/400",
+  // "3/0, 5/80, 7/300": a table of pairs).
   bool fraction(std::size_t p, Annotation& out, std::size_t& next) {
     if (!slash_pair_at(p)) return false;
     const auto pair_apart = [&](std::size_t q) {
       return slash_pair_at(q) && in_[q].after_space;
     };
+    const auto comma = [&](std::size_t q) { return q < in_.size() && is_symbol_raw(in_[q], ",") && !in_[q].after_space; };
     if ((p + 3 < in_.size() && in_[p + 3].after_space && pair_apart(p + 3)) ||
-        (p >= 3 && in_[p].after_space && pair_apart(p - 3)))
+        (p >= 3 && in_[p].after_space && pair_apart(p - 3)) ||
+        (comma(p + 3) && p + 4 < in_.size() && pair_apart(p + 4)) ||
+        (p >= 4 && comma(p - 1) && in_[p].after_space && pair_apart(p - 4)))
       return false;
     const AskToken &top = in_[p], &bottom = in_[p + 2];
     if (!digits_of(top, 1, 2) || !digits_of(bottom, 1, 2) || top.raw[0] == '0' || bottom.raw[0] == '0') return false;

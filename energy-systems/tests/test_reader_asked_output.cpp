@@ -197,6 +197,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
   const Case cases[] = {
       {"an asked unit that is one output's own picks that output", in_kwh_per_kg.c_str(), "w_kWh_per_kg",
        1.12950719044},
+      // Words that three results hold alike ("power") are the one worked
+      // out at a given input the question states (the power coefficient),
+      // where the others take no value of it; with none stated they tie.
+      {"a power asked alike, the coefficient one result is worked out at stated",
+       "rotor 40m rho 1.2 wind 25mph cp .42, power?", "P", 442048.156884, "W"},
+      {"the same with no coefficient stated", "rotor 40m rho 1.2 wind 25mph, power?", ""},
+      {"a word one of them holds still names it", "rotor 40m rho 1.2 wind 25mph cp .42, power in the wind?", "P_wind",
+       1052495.61163, "W"},
       {"an asked unit of the dimension converts the output of it", in_mj_per_kg.c_str(), "w", 4.06622588559, "MJ/kg"},
       {"a temperature asked in °C", in_celsius.c_str(), "T2", 305.167086298, "°C"},
       {"the same in K", in_kelvin.c_str(), "T2", 578.317086298, "K"},
@@ -221,8 +229,8 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the conversion?", ""},
       {"the qualifier with the noun names it", "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the conversion efficiency?",
        "efficiency", 0.962075334648},
-      {"a word several results hold alike, asked with its mark, names none of them (not the primary)",
-       "rotor 80m, 9 m/s, rho 1.2 kg/m3, cp 0.42, power?", ""},
+      {"a word several results hold alike, asked with its mark, names the one worked out at the coefficient stated",
+       "rotor 80m, 9 m/s, rho 1.2 kg/m3, cp 0.42, power?", "P", 923417.125129, "W"},
       // The unit asked right after the words after an arrow ends them: the
       // opening words ("ind motor") do not ask instead.
       {"a percent after the words after an arrow", "ind motor 400V 50Hz 4p delta, R1 .3 X1 .9 R2 .25 X2 .9 Xm 30, "
@@ -307,14 +315,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
        0.944940787421, ""},
       {"a value a flag takes is no quantity ('true when the output is limited')",
        "Inverter output (PVWatts): pdc = 3 kW, pdc0 = 4 kW. What is the true?", ""},
-      {"a word of a stated value ('wind' of '8 m/s wind') tells no tie of results apart",
-       "rotor 100 m, 8 m/s wind, rho 1.2 kg/m3, cp 0.4, power output?", ""},
-      {"a word several results hold alike, asked after an arrow, names none of them",
-       "D 100 m, v 8 m/s, rho 1.2 kg/m3, cp 0.4 -> power", ""},
-      {"nor does a word said of a value by 'of' ('a power coefficient of 0.4')",
+      {"a word of a stated value ('wind' of '8 m/s wind') tells no tie of results apart: the coefficient does",
+       "rotor 100 m, 8 m/s wind, rho 1.2 kg/m3, cp 0.4, power output?", "P", 965097.263183, "W"},
+      {"a word several results hold alike, asked after an arrow, the coefficient stated",
+       "D 100 m, v 8 m/s, rho 1.2 kg/m3, cp 0.4 -> power", "P", 965097.263183, "W"},
+      {"the coefficient said of its value by 'of' ('a power coefficient of 0.4')",
        "What power does a 100 m rotor give at a power coefficient of 0.4 and an air density of 1.2 kg/m3 in an 8 m/s "
        "wind?",
-       ""},
+       "P", 965097.263183, "W"},
       {"the words of the asked phrase tell the tie apart", "rotor 100 m, 8 m/s wind, rho 1.2 kg/m3, cp 0.4, betz limit power?",
        "P_betz", 1429773.72323, "W"},
       {"a word right before the head opens the asked phrase and says which result",

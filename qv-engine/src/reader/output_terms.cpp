@@ -270,6 +270,53 @@ OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& wo
   return tied;
 }
 
+// The words of an output's meaning after "at the given" ("power at the
+// given power coefficient"): the input it is worked out at, beside results
+// that take no value of it. Empty where the meaning says none.
+std::string given_input_words(const OutputDecl& output) {
+  static constexpr std::string_view kGiven = "at the given ";
+  const std::string meaning = to_lower_case(output.meaning);
+  const std::size_t at = meaning.find(kGiven);
+  return at == std::string::npos ? std::string() : meaning.substr(at + kGiven.size());
+}
+
+// Whether the question names the input whose meaning opens with the words
+// (by its symbol as a word, or by those words in a row).
+bool question_names_input(const ProcedureRecord& procedure, const Annotation& question, const std::string& words) {
+  const std::vector<AskToken> said = tokenize(words);
+  const std::vector<AskToken>& tokens = question.tokens;
+  for (const InputDecl& input : procedure.inputs) {
+    if (words.empty() || !to_lower_case(input.meaning).starts_with(words)) continue;
+    const std::string symbol = to_lower_case(input.symbol);
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (tokens[k].kind == TokenKind::Word && to_lower_case(tokens[k].raw) == symbol) return true;
+      std::size_t n = 0;
+      while (n < said.size() && k + n < tokens.size() && tokens[k + n].text == said[n].text) ++n;
+      if (!said.empty() && n == said.size()) return true;
+    }
+  }
+  return false;
+}
+
+// Of outputs the asked words hold alike ("the rotor power", "power out"),
+// the one worked out at a given input the question states ("cp 0.45"),
+// where the others take no value of it: the power at that coefficient, not
+// the power in the wind it was stated beside. Words held by some of them
+// and not all leave them tied.
+OutputList by_given_input(const ProcedureRecord& procedure, const ProcedureWords& words, const OutputList& tied,
+                          const Annotation& question, const std::vector<std::string>& asked) {
+  for (const std::string& t : asked) {
+    const auto holds = [&](std::size_t o) { return words.outputs[o].terms.contains(t); };
+    if (std::any_of(tied.begin(), tied.end(), holds) && !std::all_of(tied.begin(), tied.end(), holds)) return tied;
+  }
+  OutputList given;
+  for (std::size_t o : tied) {
+    const std::string input_words = given_input_words(procedure.outputs[o]);
+    if (!input_words.empty() && question_names_input(procedure, question, input_words)) given.push_back(o);
+  }
+  return given.size() == 1 ? given : tied;
+}
+
 }  // namespace
 
 OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWords& words,
@@ -291,6 +338,7 @@ OutputPick output_by_terms(const ProcedureRecord& procedure, const ProcedureWord
     return {tied.size() == 1 ? procedure.outputs[tied[0]].symbol : one_quantity(procedure, words, tied, question), {}};
   }
   tied = tell_apart(procedure, words, std::move(tied), question, phrase, *head);
+  if (tied.size() > 1) tied = by_given_input(procedure, words, tied, question, asked);
   if (tied.size() == 1) {
     // Every output that holds the asked words whole, named by its head or
     // not, may be the one the words of whose it is say.

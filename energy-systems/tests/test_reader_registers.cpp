@@ -157,6 +157,12 @@ TEST(ReaderRegisters, PhoneTyping) {
        "sdm il 8.2a i0 2e-10 rs .4 rsh 200 nnsvth 1.5v, voc?", "energy_single_diode_mpp", "Voc", 36.6213820514},
       {"a photocurrent and a saturation current both typed bare in small letters",
        "sd model il 9.8 i0 4e-10 rs .25 rsh 400 nnsvth 1.7v, vmp?", "energy_single_diode_mpp", "Vmp", 33.308802283},
+      // A symbol the model writes in small letters, typed so or with the
+      // textbooks' capital, names the value after it, not the one before.
+      {"a small-letter symbol between two bare values", "rotor 120m wind 9m/s rho 1.2 cp 0.45, power out?",
+       "energy_wind_power", "P", 2226094.85522},
+      {"the same with its capital", "wind pwr D 40m v 8m/s rho 1.2 Cp .42, P?", "energy_wind_power", "P",
+       162136.340215},
       {"a unit spelt as a stop word ('A') says nothing of the symbol after it",
        "single diode, il 9.1 A i0 1e-10 A rs .3 rsh 450 nnsvth 1.95v, current at 28v?", "energy_single_diode_current",
        "I", 9.03106614384},

@@ -40,6 +40,10 @@ constexpr std::size_t kLeastForeignLength = 4;
 // hemisphere ("nyc 40.7N"): what stands there is the place, so an
 // abbreviation of three letters is one too.
 constexpr std::size_t kLeastPlaceAbbreviation = 3;
+// Most letters of a symbol the model writes in small letters that is read
+// as written where it names a value ("cp 0.45"): a longer one ("tilt") is a
+// word.
+constexpr std::size_t kMostLettersOfSmallSymbol = 2;
 // Fewest letters of a symbol read from pieces written apart ("n Ns Vth"):
 // shorter pieces spell symbols by chance ("R s").
 constexpr std::size_t kLeastPiecedSymbol = 5;
@@ -105,10 +109,17 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
   };
   const std::string lower = to_lower_case(raw);
   const bool capitals = written_in_capitals(raw);
+  // A symbol the model writes in small letters ("cp") is the input's typed
+  // with a capital as the textbooks write it ("Cp"), or as declared where
+  // it is short and no stop word ("cp 0.45"; not "tilt").
+  const auto small_symbol = [&](const InputDecl& input) {
+    if (symbol_form(input.symbol) || lower != input.symbol) return false;
+    return raw != lower || (raw.size() <= kMostLettersOfSmallSymbol && !is_stop_word(lower));
+  };
   return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                      [&](const InputDecl& input) {
                        return (input.symbol == raw && symbol_form(raw)) ||
-                              (capitals && lower_case_is(input.symbol, lower));
+                              (capitals && lower_case_is(input.symbol, lower)) || small_symbol(input);
                      }) ||
          symbols_named_at(work, k).symbol;
 }

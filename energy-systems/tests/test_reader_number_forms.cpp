@@ -297,6 +297,10 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a letter l for a one", speed + "l0 m/s?", "'l0' is not a number"},
       {"a diameter glued to its name without a unit", "actuator disc thrust: a 0.2, D52, wind 10 m/s, rho 1.225 kg/m3",
        "nothing of 'd52'"},
+      // Apart from any value, an optional input's symbol glued to digits is
+      // still refused, never left at its default.
+      {"an optional input's symbol glued to digits between commas",
+       "log law v1 5 m/s h1 10 m, d10, z0 .3, v at 80 m?", "nothing of 'd10'"},
       // An l glued to digits may be a one, even where litres may be read.
       {"a letter l glued after digits before a unit", speed + "1l m/s?", "'1l' is not a number"},
       {"a letter l among digits", "h2 tank 5l0 at 300 bar, 20 degC: stored mass (real gas)?", "'5l0' is not a number"},

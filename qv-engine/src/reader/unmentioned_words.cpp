@@ -221,6 +221,37 @@ std::size_t head_word_read_apart(const ReadingWork& work, const NounPhrase& phra
 // The tokens of a unit are neither words nor operators ("m/s", "kW"), and
 // a form of one of the capability's own words is one of them ("rated" of
 // a rating). Operator words and words in capitals are compared as written.
+namespace {
+
+// (Not in a capability that takes a list: there "p2", "x12" may say a
+// bus's or a branch's value, which its own steps read.)
+std::optional<std::string> symbol_glued_to_digits(const ReadingWork& work) {
+  if (std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                  [](const InputDecl& d) { return is_list_input(d); }))
+    return std::nullopt;
+  const auto symbol_of_capability = [&](const std::string& lower) {
+    return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
+                       [&](const InputDecl& d) { return to_lower_case(d.symbol) == lower; }) ||
+           std::any_of(work.procedure.outputs.begin(), work.procedure.outputs.end(),
+                       [&](const OutputDecl& d) { return to_lower_case(d.symbol) == lower; });
+  };
+  for (std::size_t k = 0; k < work.tokens.size(); ++k) {
+    const AskToken& t = work.tokens[k];
+    if (t.kind != TokenKind::Word || work.used[k] || work.unit_token[k]) continue;
+    const std::size_t digits = t.raw.find_first_of("0123456789");
+    if (digits == 0 || digits == std::string::npos ||
+        !std::all_of(t.raw.begin() + static_cast<std::ptrdiff_t>(digits), t.raw.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+      continue;
+    const std::string whole = to_lower_case(t.raw);
+    if (symbol_of_capability(whole) || !synonym_words(whole).empty()) continue;
+    if (symbol_of_capability(to_lower_case(t.raw.substr(0, digits)))) return whole;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> unmentioned_word(const ReadingWork& work, const IndexedCapability& capability,
                                             const NounPhrase& phrase, bool quotient_read) {
   const ReaderIndex& index = work.index;
@@ -240,6 +271,11 @@ std::optional<std::string> unmentioned_word(const ReadingWork& work, const Index
     return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                        [&](const InputDecl& d) { return to_lower_case(d.symbol) == text; });
   };
+  // An input's symbol with digits glued on ("d10", "k12") that is no
+  // symbol of the capability itself (as "z0" or "h1" are) is a value
+  // typed without its blank or a symbol mistyped: never left unread, which
+  // would leave that input at its default.
+  if (const std::optional<std::string> glued = symbol_glued_to_digits(work)) return glued;
   for (std::size_t k = 0; k < work.tokens.size(); ++k) {
     const AskToken& t = work.tokens[k];
     // A name a step has taken (a method's, a fault type's) is read already.

@@ -97,6 +97,19 @@ bool colon_names_value(const std::vector<AskToken>& tokens, std::size_t k) {
   return j == 0 || (tokens[j - 1].kind == TokenKind::Symbol && tokens[j - 1].raw != "-");
 }
 
+// Whether the word token at k is the symbol of an input the model writes
+// in small letters ("cp"), typed with a capital as the textbooks write it
+// ("Cp") or as declared where it is short and no stop word ("cp 0.45"; not
+// "tilt"): between two bare values it names the one after it.
+bool is_small_input_symbol(const ReadingWork& work, std::size_t k) {
+  const std::string& raw = work.tokens[k].raw;
+  const std::string lower = to_lower_case(raw);
+  return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(), [&](const InputDecl& input) {
+    if (input.symbol != lower || written_as_symbol(input.symbol)) return false;
+    return raw != lower || (raw.size() <= kMostLettersOfSmallSymbol && !is_stop_word(lower));
+  });
+}
+
 // Whether the word token at k is the symbol of an input written as a
 // symbol is: as the model writes it, with a capital, "_" or a digit
 // ("Rsh", "X1", "IL_ref"), or in capitals ("POA"); not "tilt". It is a whole
@@ -109,20 +122,15 @@ bool is_input_symbol(const ReadingWork& work, std::size_t k) {
   };
   const std::string lower = to_lower_case(raw);
   const bool capitals = written_in_capitals(raw);
-  // A symbol the model writes in small letters ("cp") is the input's typed
-  // with a capital as the textbooks write it ("Cp"), or as declared where
-  // it is short and no stop word ("cp 0.45"; not "tilt").
-  const auto small_symbol = [&](const InputDecl& input) {
-    if (symbol_form(input.symbol) || lower != input.symbol) return false;
-    return raw != lower || (raw.size() <= kMostLettersOfSmallSymbol && !is_stop_word(lower));
-  };
   return std::any_of(work.procedure.inputs.begin(), work.procedure.inputs.end(),
                      [&](const InputDecl& input) {
                        return (input.symbol == raw && symbol_form(raw)) ||
-                              (capitals && lower_case_is(input.symbol, lower)) || small_symbol(input);
+                              (capitals && lower_case_is(input.symbol, lower));
                      }) ||
-         symbols_named_at(work, k).symbol;
+         symbols_named_at(work, k).symbol || is_small_input_symbol(work, k);
 }
+
+
 
 }  // namespace
 

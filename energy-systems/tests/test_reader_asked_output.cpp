@@ -200,6 +200,14 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       // Words that three results hold alike ("power") are the one worked
       // out at a given input the question states (the power coefficient),
       // where the others take no value of it; with none stated they tie.
+      // A word the target's meaning says and another result only spells in
+      // its symbol ("loss" of Q_loss, the reactive power absorbed) names the
+      // target: losses are the real losses, and in kvar no result.
+      {"losses of a transformer are its real losses",
+       "tx 1000kva 11/0.415kv uk 5% ukr 1% p0 1.7kw i0 .5%, load 700kw 300kvar, total losses?", "P_loss",
+       7761.94221449, "W"},
+      {"the same asked in kvar", "tx 1000kva 11/0.415kv uk 5% ukr 1% p0 1.7kw i0 .5%, load 700kw 300kvar, losses in "
+       "kvar?", ""},
       {"a power asked alike, the coefficient one result is worked out at stated",
        "rotor 40m rho 1.2 wind 25mph cp .42, power?", "P", 442048.156884, "W"},
       {"the same with no coefficient stated", "rotor 40m rho 1.2 wind 25mph, power?", ""},

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/utf8.h"
 #include "model/units.h"
 #include "reader/asked_output.h"
 #include "reader/lexicon.h"
@@ -14,6 +15,21 @@
 namespace qv {
 
 namespace {
+
+// Fewest letters of an asked word read as a word of a meaning rather than
+// a letter of a formula or a symbol.
+constexpr std::size_t kLeastSpelledWordLetters = 3;
+
+// Whether an output's meaning names it in words ("reactive power absorbed
+// by the line"), not by a formula alone ("(V_s - V_r)/V_s in percent",
+// which its symbol names): a word of more letters than a symbol's in the
+// quantity its meaning gives, before the unit it is given in.
+bool names_itself_in_words(const OutputWords& o) {
+  return std::any_of(o.base_words.begin(), o.base_words.end(), [](const std::string& w) {
+    return w.size() > kLeastSpelledWordLetters &&
+           std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  });
+}
 
 // Whether output a gives output b's quantity in another unit: its meaning
 // writes its unit, and its quantity says no word that b's does not, of b's
@@ -77,6 +93,16 @@ bool fits_another_result(const ProcedureRecord& procedure, const ProcedureWords&
         words.outputs[target].main_terms.contains(asked.front()) && target_head.size() > 1 &&
         std::any_of(target_head.begin(), target_head.end() - 1,
                     [&](const std::string& h) { return normalize_word(to_lower_case(h)) == asked.front(); }))
+      continue;
+    // Words the target's meaning says and the other only spells in its
+    // symbol ("loss" of Q_loss, the "reactive power absorbed") name the
+    // target: "total losses" are the real losses. A letter is no such word
+    // ("C" of a formula in one meaning and of a symbol in the other).
+    const OutputWords& other = words.outputs[o];
+    if (names_itself_in_words(other) && std::all_of(asked.begin(), asked.end(), [&](const std::string& t) {
+          return utf8::length(t) >= kLeastSpelledWordLetters && words.outputs[target].main_terms.contains(t) &&
+                 !other.meaning_words.contains(t);
+        }))
       continue;
     if (asked.size() < 2 || !said_of_output(procedure.outputs[o].meaning, asked)) return true;
   }

@@ -233,3 +233,31 @@ TEST(ReaderEmailContext, AThingsNumberIsALabelWhereNoInputNumbersIt) {
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
 }
+
+// A thing's proper name, a code of capitals and digits after its noun, and
+// a rating of work done on a network whose dimension no input takes say
+// which thing or network the message is about; an unknown capitalised word
+// with no thing after it is still refused.
+TEST(ReaderEmailContext, AThingsNameOrCodeSaysWhichThing) {
+  const InputCase read[] = {
+      {"a site's proper name before its noun",
+       "Hi Astrid, the lidar at the Jutland site measured 7.1 m/s at 40 m. The roughness length is about 0.05 m. What "
+       "would the log profile give at the 125 m hub? Niels",
+       "v1", "\"7.1 m/s\""},
+      {"a feeder's code after its noun",
+       "Hi Chiara, feeder F12 out of the Collina substation measures 3.1 + j7.4 ohm per phase. On our 10 MVA, 22 kV "
+       "base, what's the per-unit impedance magnitude? Paolo",
+       "S_base", "\"10 MVA\""},
+      {"a network's voltage before the work on it, after its name",
+       "Hi Ravi, for the Westbrook 66 kV rebuild the phase spacings are 12 ft, 12 ft and 24 ft. What's the geometric "
+       "mean distance in metres? Chloe",
+       "D_ca", "\"24 ft\""},
+      {"a busbar's voltage, the word typed short",
+       "Hi Pat, earth fault on the 33 kV bar: X1 0.25, X2 0.25, X0 0.6 pu, prefault 1.02 pu, no fault impedance. What's "
+       "the zero-sequence current magnitude? Lee",
+       "Vf", "1.02"},
+  };
+  for (const InputCase& c : read) expect_solved_with_input(c);
+  expect_refused({"a capitalised word no thing follows", "log law, the Quexed 7.1 m/s at 40 m, z0 0.05 m, speed at 125 m?",
+                  "'Quexed'"});
+}

@@ -191,6 +191,22 @@ bool names_no_number(const AskToken& t) {
   return forms.contains(to_lower_case(t.raw));
 }
 
+// Most capitals and most digits of a thing's code written as one word
+// ("G2", "F12", "TR3").
+constexpr std::size_t kMostCodeCapitals = 3;
+constexpr std::size_t kMostCodeDigits = 3;
+
+// Whether the raw text is one to kMostCodeCapitals capitals then one to
+// kMostCodeDigits digits.
+bool capitals_and_digits(std::string_view raw) {
+  std::size_t i = 0;
+  while (i < raw.size() && raw[i] >= 'A' && raw[i] <= 'Z') ++i;
+  const std::size_t capitals = i;
+  while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') ++i;
+  return i == raw.size() && capitals >= 1 && capitals <= kMostCodeCapitals && i > capitals &&
+         i - capitals <= kMostCodeDigits;
+}
+
 // The end of a code at k: a name glued by a dash to whole numbers or more
 // names ("KLW-07", "BR-2024-11", "TR-LAB-2", "Andes-2"); none unless a
 // number is among its pieces and no unit follows it. A piece holding
@@ -199,12 +215,17 @@ bool names_no_number(const AskToken& t) {
 // number or code follows says it is one ("substation S-14", "job Q-17").
 std::optional<std::size_t> code_end(const std::vector<AskToken>& tokens, std::size_t k, const KnownWords& known,
                                     bool held_by_word = false) {
-  // A word that is no number ("NaN-1", "inf-2") is an unreadable value
-  // where it is glued to digits, never a code's name.
-  if (!is_name(tokens[k]) || names_no_number(tokens[k])) return std::nullopt;
   const AsideWords& words = aside_words();
   const bool held = held_by_word || (k > 0 && (in_set(words.things, tokens[k - 1]) ||
                                                in_set(words.code_holders, tokens[k - 1])));
+  // A thing's name of capitals and digits in one word after the thing's
+  // noun ("unit G2", "feeder F12") is its code, as "unit 3" is its number.
+  if (held && k > 0 && tokens[k].after_space && capitals_and_digits(tokens[k].raw) &&
+      (k + 1 == tokens.size() || tokens[k + 1].after_space || ends_clause_or_bracket(tokens[k + 1])))
+    return k + 1;
+  // A word that is no number ("NaN-1", "inf-2") is an unreadable value
+  // where it is glued to digits, never a code's name.
+  if (!is_name(tokens[k]) || names_no_number(tokens[k])) return std::nullopt;
   if (!held && known.symbol && known.symbol(tokens[k].raw)) return std::nullopt;
   if (!held && utf8::length_lossy(tokens[k].raw) >= kLeastCodeWordLetters && known.word && known.word(tokens[k].text))
     return std::nullopt;

@@ -455,8 +455,9 @@ bool describing_word(const ReadingWork& work, std::size_t k) {
 // The position of the noun of the rated thing after a value ending at e,
 // past describing words and other ratings ("300 km" of "a 500 kV, 300 km
 // transmission line"); none where anything else comes first.
-std::optional<std::size_t> rated_thing_after(const ReadingWork& work, std::size_t e) {
+std::optional<std::size_t> rated_thing_after(const ReadingWork& work, std::size_t e, bool work_on_thing = false) {
   static const LexiconWords& things = role_words("rated_thing");
+  static const LexiconWords& works = role_words("rated_work");
   const std::vector<AskToken>& tokens = work.tokens;
   std::size_t describing = 0;
   while (e < tokens.size()) {
@@ -465,9 +466,13 @@ std::optional<std::size_t> rated_thing_after(const ReadingWork& work, std::size_
       e = v + q->tokens;
       continue;
     }
-    if (recognise::is_word_in(tokens[e], things)) return e;
+    if (recognise::is_word_in(tokens[e], things) || (work_on_thing && recognise::is_word_in(tokens[e], works))) return e;
     if (!describing_word(work, e) || ++describing > kMostDescribingWords) return std::nullopt;
     ++e;
+    // A describing word written with a hyphen ("earth-fault") is one.
+    if (e + 1 < tokens.size() && is_mark(tokens[e], "-") && !tokens[e].after_space && !tokens[e + 1].after_space &&
+        tokens[e + 1].kind == TokenKind::Word)
+      e += 2;
   }
   return std::nullopt;
 }
@@ -569,8 +574,12 @@ bool names_the_values_side(const ReadingWork& work, std::size_t noun, const std:
 
 // The noun of the thing the value of n tokens at p rates ("a 33 kV line"),
 // or none where it is no rating.
-std::optional<std::size_t> rating_of_thing(const ReadingWork& work, std::size_t p, std::size_t n) {
-  const std::optional<std::size_t> noun = rated_thing_after(work, p + n);
+// A rating of a dimension no input takes may be said of the work done on
+// the thing (the lexicon's "rated_work": "the Westgate 230 kV
+// interconnection study", "the 66 kV rebuild"), as of the thing itself.
+std::optional<std::size_t> rating_of_thing(const ReadingWork& work, std::size_t p, std::size_t n,
+                                           bool of_no_input = false) {
+  const std::optional<std::size_t> noun = rated_thing_after(work, p + n, of_no_input);
   return noun && opened_by_article(work, p) ? noun : std::nullopt;
 }
 
@@ -737,7 +746,7 @@ void set_aside_restated_ratings(ReadingWork& work) {
     // line" where the line's totals are given) says nothing the answer needs.
     const bool of_no_input = at && !takes_dimension(work, said->unit.dim);
     std::optional<std::size_t> noun =
-        placed_value || of_no_input ? rating_of_thing(work, *at, said->tokens) : std::nullopt;
+        placed_value || of_no_input ? rating_of_thing(work, *at, said->tokens, of_no_input) : std::nullopt;
     // So does one of a dimension no input takes in brackets after what it
     // is said of ("the 110 kV feeder (circuit C-12, 85 km)", "our site
     // (about 2,100 m)"), where no input of a quantity is left at a default.

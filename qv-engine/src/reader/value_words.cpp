@@ -791,7 +791,8 @@ std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabular
     // them is read as any other word, and so is one before the coordinate's
     // name, which says what kind of it ("geomagnetic latitude 40N").
     if (!w.phrase && ((!w.after && !w.beyond_name && names_place_beside(work, first, w.first, w.end)) ||
-                      names_owner(work, w.first, first, end)))
+                      names_owner(work, w.first, first, end) ||
+                      (w.end == w.first + 1 && names_named_thing(work, w.first, first, end))))
       return true;
     // A phrase of the asked result's own words says what is asked, not what
     // the value is ("max efficiency of a 500 kVA transformer", "rho 1.2 mean

@@ -12,6 +12,7 @@
 
 #include "base/text.h"
 #include "base/text_case.h"
+#include "base/utf8.h"
 #include "reader/declaration_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
@@ -622,6 +623,41 @@ bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std:
     for (std::size_t j = k + 1; j < first; ++j)
       if (thing_at(j)) return true;
     return thing_at(value_end(work, end));
+  }
+  return false;
+}
+
+bool names_named_thing(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end) {
+  static const LexiconWords& named_things = [] {
+    static LexiconWords out;
+    for (const JsonValue& row : reader_lexicon().section("context_words")) {
+      const std::string_view role = row_text(row, "role");
+      if (role != "thing" && role != "code") continue;
+      for (std::string_view f : row_texts(row, "forms")) out.insert(to_lower_case(std::string(f)));
+    }
+    for (std::string_view f : role_words("rated_thing")) out.insert(std::string(f));
+    for (std::string_view f : role_words("rated_work")) out.insert(std::string(f));
+    return out;
+  }();
+  const std::vector<AskToken>& tokens = work.tokens;
+  const AskToken& t = tokens[k];
+  const std::vector<char32_t> chars = utf8::decode_all(t.raw);
+  if (t.kind != TokenKind::Word || chars.size() < kLeastPlaceAbbreviation || !is_upper_letter(chars[0]) ||
+      !std::all_of(chars.begin() + 1, chars.end(), [](char32_t c) { return is_lower_letter(c) || c == '\'' || c == U'\u2019'; }))
+    return false;
+  if (k == 0 || list_reading::is_sentence_end(tokens[k - 1]) || !foreign_to_model(work, t.text, kLeastPlaceAbbreviation))
+    return false;
+  // The thing's noun right after the name, or after the value the name
+  // stands before and at most two describing words.
+  const auto thing_at = [&](std::size_t j) {
+    return j < tokens.size() && tokens[j].kind == TokenKind::Word && named_things.contains(tokens[j].text);
+  };
+  if (thing_at(k + 1)) return true;
+  if (k + 1 != first) return false;
+  std::size_t j = value_end(work, end);
+  for (std::size_t words = 0; j < tokens.size() && words <= 2; ++j, ++words) {
+    if (thing_at(j)) return true;
+    if (tokens[j].kind != TokenKind::Word || is_stop_word(tokens[j].text)) return false;
   }
   return false;
 }

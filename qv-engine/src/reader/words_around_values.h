@@ -128,6 +128,15 @@ bool names_place_beside(const ReadingWork& work, std::size_t value, std::size_t 
 // does; a name that owns the value itself ("the river's 15 °C") is none.
 bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end);
 
+// Whether the word token at k, bound to the value written at [first, end),
+// is the proper name of a thing or a place (a capital, then small letters,
+// not opening a sentence, foreign to the model) before the noun of the
+// thing it names, right after it or after the value it stands before and
+// its describing words ("the Jutland site", "the Ridgeway 132 kV
+// substation", "the Westgate 230 kV interconnection study"). It says which
+// thing, as a thing's number does; it is no word of the value.
+bool names_named_thing(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end);
+
 // Whether the word token at k is a piece of the symbol of one of the
 // inputs (indices in declaration order), written as a quotient glued
 // ("dEg/dT" of dEgdT) or in letters apart ("n Ns Vth" of nNsVth): the

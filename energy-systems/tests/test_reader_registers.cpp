@@ -163,6 +163,8 @@ TEST(ReaderRegisters, PhoneTyping) {
        "energy_wind_power", "P", 2226094.85522},
       {"the same with its capital", "wind pwr D 40m v 8m/s rho 1.2 Cp .42, P?", "energy_wind_power", "P",
        162136.340215},
+      {"a word typed short for an input's noun between two bare values",
+       "wind pwr rho 1.2 dia 60m v 9m/s, power in the wind?", "energy_wind_power", "P_wind", 1236719.36401},
       {"a unit spelt as a stop word ('A') says nothing of the symbol after it",
        "single diode, il 9.1 A i0 1e-10 A rs .3 rsh 450 nnsvth 1.95v, current at 28v?", "energy_single_diode_current",
        "I", 9.03106614384},

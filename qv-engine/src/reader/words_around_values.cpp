@@ -214,6 +214,19 @@ bool input_letter(const ReadingWork& work, std::size_t k) {
                      [&](const InputWords& input) { return input.symbol_key == key; });
 }
 
+// Whether the word token at k is written short for the head noun of an
+// input's meaning, a synonym of the lexicon's ("dia" of the rotor
+// diameter): typed between two bare values ("rho 1.2 dia 60m") it names
+// the one after it, as that input's symbol would.
+bool short_for_input_head(const ReadingWork& work, std::size_t k) {
+  const AskToken& t = work.tokens[k];
+  if (t.kind != TokenKind::Word) return false;
+  const std::vector<std::string>& means = synonym_words(normalize_word(t.text));
+  return means.size() == 1 && std::any_of(work.words.inputs.begin(), work.words.inputs.end(), [&](const InputWords& input) {
+           return input.head_noun == means.front();
+         });
+}
+
 // Whether a step read the number at p without the word after it: a value
 // proposed with tokens that end right after it ("a=0.25" of "a=0.25 rho").
 bool read_without_word_after(const ReadingWork& work, std::size_t p) {
@@ -330,7 +343,8 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
          work.annotation.span_at(k - 1) != work.annotation.span_at(first)) ||
         (k >= 2 && tokens[k - 2].kind == TokenKind::Number && (work.used[k - 1] || work.used[k - 2]) &&
          !(out.empty() && (linked || names_value_after(tokens, k - 2) || read_without_word_after(work, k - 2) ||
-                           is_input_symbol(work, k - 1) || input_letter(work, k - 1)))) ||
+                           is_input_symbol(work, k - 1) || input_letter(work, k - 1) ||
+                           short_for_input_head(work, k - 1)))) ||
         names_value_before(work, k - 1))
       break;
     out.push_back({k - 1, k, nullptr, linked});

@@ -200,6 +200,9 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       // Words that three results hold alike ("power") are the one worked
       // out at a given input the question states (the power coefficient),
       // where the others take no value of it; with none stated they tie.
+      // A past auxiliary ends the asked words as a present one does.
+      {"the asked words before 'did'", "Panel tilted 25° with azimuth 170°; sun at zenith 30° and azimuth 145°. What "
+       "angle of incidence did the beam have?", "aoi_deg", 12.4733224423, ""},
       // A word the target's meaning says and another result only spells in
       // its symbol ("loss" of Q_loss, the reactive power absorbed) names the
       // target: losses are the real losses, and in kvar no result.

@@ -200,6 +200,10 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       // Words that three results hold alike ("power") are the one worked
       // out at a given input the question states (the power coefficient),
       // where the others take no value of it; with none stated they tie.
+      // A word before the asked head that says only that a value is asked
+      // ("actual", "overall") is passed over.
+      {"the actual pack energy", "We want 51.2 V nominal and 15 kWh, built from 3.2 V / 280 Ah prismatic cells. After "
+       "rounding the cell counts up, what is the actual pack energy in kWh?", "E_pack_kWh", 28.672, ""},
       // A past auxiliary ends the asked words as a present one does.
       {"the asked words before 'did'", "Panel tilted 25° with azimuth 170°; sun at zenith 30° and azimuth 145°. What "
        "angle of incidence did the beam have?", "aoi_deg", 12.4733224423, ""},

@@ -238,6 +238,13 @@ TEST(ReaderNumberForms, NumbersAndUnitsAreReadAsWritten) {
        "dlg fault: Z1 = j0.2, Z2 = j0.22, Z0 = j0.08 pu, Zf = j0.05 pu, neutral current?", "X0", "0.08"},
   };
   for (const InputCase& c : cases) expect_input(c);
+  // Vars are spelt small, so "mvar" reads as written or as megavars; a
+  // worked example of 0 var tells no scale, but no load of a network is
+  // millivars: in a capability of power systems the mega reading holds.
+  energy::testing::expect_solved_with_input({"millivars or megavars spelt small, of a network's load",
+                            "Receiving-end voltage: sending end 11 kV, line R 0.9 ohm X 1.6 ohm, constant power load 3 MW "
+                            "and 1.2 mvar?",
+                            "Q", "\"1.2 Mvar\""});
 }
 
 TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
@@ -410,12 +417,6 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"milliwatts near the example of a test's loss", "Transformer tests: open circuit 240 V, 1.2 A, 350 mw; short "
                                                        "circuit 12 V, 20 A, 300 W. Core loss resistance?",
        "'mw' may be mW or MW"},
-      // Vars are spelt small, so "mvar" reads as written; beside a load of
-      // megawatts nobody means millivars, and a worked example of 0 var
-      // tells no scale.
-      {"millivars or megavars spelt small", "Receiving-end voltage: sending end 11 kV, line R 0.9 ohm X 1.6 ohm, "
-                                           "constant power load 3 MW and 1.2 mvar?",
-       "'mvar' may be mvar or Mvar"},
       // 0.12 millivar lies far from any transformer's load, 0.12 Mvar near.
       {"millivar typed for megavar", "Transformer 400 kVA 20/0.4 kV, uk 4%, ukr 1.2%, P0 0.9 kW, i0 0.5%, load 0.3 MW "
                                      "and 0.12 mvar, efficiency?",

@@ -569,6 +569,34 @@ std::optional<UnitRun> unit_read_by_capability(const ReadingWork& work, std::siz
   return UnitRun{readings[*chosen], 1, unit, ""};
 }
 
+// The reading of a unit typed out of case with the prefix of mega ("3mw",
+// "100mva", "1.2mvar") in a capability of a topic the lexicon's
+// "network_scale_topic" names (power systems: loads, ratings and bases of a
+// network), where the other reading is of milli: no load, rating or base of
+// a network is a milliwatt, so the case changes nothing its writer could
+// mean. None elsewhere, or where the readings are of other prefixes.
+std::optional<UnitRun> mega_of_network_scale(const ReadingWork& work, const std::vector<std::string>& readings) {
+  static const LexiconWords& topics = role_words("network_scale_topic");
+  const std::string& topic = work.procedure.topic;
+  if (std::none_of(topics.begin(), topics.end(), [&](const std::string& t) { return topic.starts_with(t); }))
+    return std::nullopt;
+  constexpr double kMega = 1e6, kMilli = 1e-3;
+  std::optional<UnitRun> mega;
+  for (const std::string& reading : readings) {
+    const TextResult<ParsedUnit> unit = parse_unit(reading);
+    if (!unit.ok()) return std::nullopt;
+    const ParsedUnit& u = unit.value();
+    const std::optional<ParsedUnit> base = parse_unit(reading.substr(1)).ok()
+                                               ? std::optional<ParsedUnit>(parse_unit(reading.substr(1)).value())
+                                               : std::nullopt;
+    if (!base || base->factor == 0.0) return std::nullopt;
+    const double prefix = u.factor / base->factor;
+    if (std::fabs(prefix / kMega - 1.0) < 1e-9) mega = UnitRun{reading, 1, u, ""};
+    else if (std::fabs(prefix / kMilli - 1.0) >= 1e-9) return std::nullopt;
+  }
+  return readings.size() == 2 ? mega : std::nullopt;
+}
+
 // A unit typed in lower case that reads as written with a prefix of milli
 // ("0.5 mvar", "14 mm") where its mega reading is a unit of its dimension
 // too: where the value as written lies far from the worked example of
@@ -803,7 +831,8 @@ void place_typed_spans(ReadingWork& work) {
         break;
       case SpanKind::Contradicted: work.reading.doubts.push_back(make_doubt(Reason::DirectionsDisagree, {span.text})); break;
       case SpanKind::UnitUnclear:
-        if (const std::optional<UnitRun> read = unit_read_by_capability(work, span.first, unit_case_readings(span.text))) {
+        if (std::optional<UnitRun> read = unit_read_by_capability(work, span.first, unit_case_readings(span.text));
+            read || (read = mega_of_network_scale(work, unit_case_readings(span.text)))) {
           work.used[span.first] = false;
           if (work.run_unit.size() < work.tokens.size()) work.run_unit.resize(work.tokens.size());
           work.run_unit[span.first] = *read;

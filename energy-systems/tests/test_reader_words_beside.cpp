@@ -629,6 +629,16 @@ TEST(ReaderWordsBeside, APlaceBeforeAJoinedThingIsTheMeasuredValuesBeforeIt) {
        "h_T", "\"10 m\""},
       {"a place before its value", "Log profile, roughness 0.1 m: the wind at 10 m is 4 m/s. Wind speed at 80 m?",
        "h1", "\"10 m\""},
+      // The place's noun after its value ("at 10 m height") is the place's,
+      // no name of the value said after the link.
+      {"a place with its noun after it before its value",
+       "The wind speed at 10 m height is 6 m/s. Using the power law with an exponent of 0.143, estimate the wind speed "
+       "at a hub height of 100 m.",
+       "v1", "\"6 m/s\""},
+      {"the pressure measured at a height so written",
+       "At a met mast, the air pressure measured at 2 m height is 1005 hPa and the air temperature measured at 10 m is "
+       "12 degC. Barometric method: air density at a 110 m hub?",
+       "h_p", "\"2 m\""},
   };
   for (const InputCase& c : read) expect_solved_with_input(c);
 }

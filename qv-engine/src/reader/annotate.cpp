@@ -596,6 +596,34 @@ bool says_arrangement(const std::vector<AskToken>& tokens) {
   return false;
 }
 
+namespace {
+
+// Most tokens of the unit of a value a place noun follows ("10 m", "33 ft",
+// "1.2 kg / m ^ 3").
+constexpr std::size_t kMaxUnitTokensBeforeName = 6;
+
+// Whether the words named before a value are the noun of a place said with
+// the value before them ("the wind speed at 10 m height is 6 m/s": "height"
+// is the 10 m's, so the 6 m/s is named by the words before the place): the
+// place nouns of the lexicon right after a number and its unit.
+bool place_noun_of_value_before(const std::vector<AskToken>& tokens, const std::vector<std::optional<UnitRun>>& unit_after,
+                                const std::vector<std::size_t>& name) {
+  static const LexiconWords& places = role_words("place_noun");
+  // The name runs back from the value: the place nouns nearest it, then the
+  // unit of the number before them, which the name holds as words.
+  std::size_t nouns = 0;
+  while (nouns < name.size() && places.contains(tokens[name[nouns]].text)) ++nouns;
+  if (nouns == 0) return false;
+  const std::size_t first = name[nouns - 1];
+  for (std::size_t q = first; q-- > 0;) {
+    if (tokens[q].kind == TokenKind::Number) return unit_after[q] && q + 1 + unit_after[q]->tokens == first;
+    if (first - q > kMaxUnitTokensBeforeName) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 // Fills what the later stages find in the annotation's tokens.
 void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
   const std::vector<AskToken>& tokens = a.tokens;
@@ -687,6 +715,7 @@ void find_what_is_said(Annotation& a, const std::set<std::string>& symbols) {
     n.said = said_words(tokens, p, n.extent);
     n.relates = says_relation_word(n.said);
     n.name = name_before(tokens, p);
+    if (place_noun_of_value_before(tokens, a.unit_after, n.name)) n.name.clear();
     if (!n.name.empty()) n.name_end = last_piece_word(tokens[n.name.front()].text);
   }
   a.malformed_numbers = malformed_numbers(tokens, symbols, &a.unit_after);

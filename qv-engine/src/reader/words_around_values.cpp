@@ -227,6 +227,15 @@ bool short_for_input_head(const ReadingWork& work, std::size_t k) {
          });
 }
 
+// Whether the word token at k is a place noun of the lexicon right after a
+// value's unit ("height" of "at 10 m height is 6 m/s"): the noun of that
+// value's place, no word of the value after it.
+bool place_noun_of_unit_before(const ReadingWork& work, std::size_t k) {
+  static const LexiconWords& places = role_words("place_noun");
+  return k > 0 && work.unit_token[k - 1] && work.tokens[k].kind == TokenKind::Word &&
+         places.contains(work.tokens[k].text);
+}
+
 // Whether a step read the number at p without the word after it: a value
 // proposed with tokens that end right after it ("a=0.25" of "a=0.25 rho").
 bool read_without_word_after(const ReadingWork& work, std::size_t p) {
@@ -345,7 +354,7 @@ std::vector<BoundWord> words_before(const ReadingWork& work, std::size_t first) 
          !(out.empty() && (linked || names_value_after(tokens, k - 2) || read_without_word_after(work, k - 2) ||
                            is_input_symbol(work, k - 1) || input_letter(work, k - 1) ||
                            short_for_input_head(work, k - 1)))) ||
-        names_value_before(work, k - 1))
+        names_value_before(work, k - 1) || place_noun_of_unit_before(work, k - 1))
       break;
     out.push_back({k - 1, k, nullptr, linked});
     --k;

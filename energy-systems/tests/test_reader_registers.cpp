@@ -163,6 +163,12 @@ TEST(ReaderRegisters, PhoneTyping) {
        "energy_wind_power", "P", 2226094.85522},
       {"the same with its capital", "wind pwr D 40m v 8m/s rho 1.2 Cp .42, P?", "energy_wind_power", "P",
        162136.340215},
+      // The noun of the capability's own model's name ("power" of "power
+      // law") asks no power: the place after the values asks the result.
+      {"the model's name first, the place asked last", "power law 6.5m/s at 50m alpha .2, hub 140m?",
+       "energy_wind_shear_power_law", "v2", 7.98628791404},
+      {"the same with a power asked at the place", "power law 6.5m/s at 50m alpha .2, power at hub 140m?",
+       "energy_wind_shear_power_law", "", 0.0},
       {"a word typed short for an input's noun between two bare values",
        "wind pwr rho 1.2 dia 60m v 9m/s, power in the wind?", "energy_wind_power", "P_wind", 1236719.36401},
       {"a unit spelt as a stop word ('A') says nothing of the symbol after it",

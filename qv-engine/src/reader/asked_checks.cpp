@@ -702,6 +702,17 @@ std::optional<Doubt> kind_not_held(const ReadingWork& work, const NounPhrase& as
   auto last = asked.head.rbegin();
   while (last != asked.head.rend() && std::next(last) != asked.head.rend() && is_verb_word(to_lower_case(*last))) ++last;
   if (last == asked.head.rend()) return std::nullopt;
+  // A noun of the name of the capability's own model ("power" of "power
+  // law") says how every result is computed, no kind asked.
+  const std::size_t at = static_cast<std::size_t>(asked.head.rend() - last) - 1;
+  if (at < asked.head_positions.size()) {
+    const std::size_t p = asked.head_positions[at];
+    const std::vector<NameMention>& models = work.annotation.names.methods;
+    if (std::any_of(models.begin(), models.end(), [&](const NameMention& m) {
+          return m.row->capability == work.procedure.key && m.first <= p && p < m.end;
+        }))
+      return std::nullopt;
+  }
   const std::string noun = normalize_word(to_lower_case(*last));
   const auto kind = work.model.kinds.find(noun);
   const OutputWords& out = work.words.outputs[target];

@@ -200,6 +200,13 @@ TEST(ReaderAskedOutput, TheAskedPhraseIsMatchedWholeOrRefused) {
       // Words that three results hold alike ("power") are the one worked
       // out at a given input the question states (the power coefficient),
       // where the others take no value of it; with none stated they tie.
+      // The device the capability models, said before the result's noun,
+      // says whose result it is ("the module current" of the single-diode
+      // model's terminal current, "the turbine power" at a given Cp).
+      {"the module current of the single-diode model", "Given: V = 20 V; IL = 7.2 A; I0 = 5e-10 A; Rs = 0.25 ohm; "
+       "Rsh = 250 ohm; nNsVth = 1.6 V. Find: module current.", "I", 7.11247986511, "A"},
+      {"the turbine power at its coefficient", "Given: rotor diameter 40 m; wind speed 12 m/s; air density 1.16 kg/m³; "
+       "power coefficient Cp = 0.42.\nFind: turbine power.", "P", 528969.80995, "W"},
       // A word before the asked head that says only that a value is asked
       // ("actual", "overall") is passed over.
       {"the actual pack energy", "We want 51.2 V nominal and 15 kWh, built from 3.2 V / 280 Ah prismatic cells. After "

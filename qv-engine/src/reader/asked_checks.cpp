@@ -15,6 +15,7 @@
 #include "reader/asked_phrase.h"
 #include "reader/asked_parts.h"
 #include "reader/asked_words_after.h"
+#include "reader/device_subjects.h"
 #include "reader/unmentioned_words.h"
 #include "reader/lexicon.h"
 #include "reader/list_words.h"
@@ -507,6 +508,16 @@ void check_head_words(ReadingWork& work, const AskedPhrase& asked, std::optional
                head.end());
   }
   head = without_own_fault_type(work, asked, std::move(head));
+  // The device the capability models, said before the result's noun ("the
+  // module current" of the single-diode model's terminal current), says
+  // whose result is asked, no word of the result.
+  for (std::size_t i = 0; i + 1 < asked.phrase.head_positions.size(); ++i) {
+    const std::size_t k = asked.phrase.head_positions[i];
+    if (!per_device_modelled(work, k)) continue;
+    const std::string said = to_lower_case(work.tokens[k].raw);
+    const auto at = std::find_if(head.begin(), head.end(), [&](const std::string& h) { return to_lower_case(h) == said; });
+    if (at != head.end() && at + 1 != head.end()) head.erase(at);
+  }
   if (!work.annotation.counted_unit && !work.annotation.asked_kind)
     if (auto doubt = head_word_doubt(head, v, text_words, target_stems, target_keys,
                                      capability_method_words(work.procedure.key)))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generate data/reader_blindN.json, a blind reader question set (sets 4 to 46).
+"""Generate data/reader_blindN.json, a blind reader question set (sets 4 to 48).
 
 The questions (reader_blindN_questions.py, beside this script) were written
 blind: from the capability records alone (model.json: procedure names,
@@ -18,7 +18,7 @@ Regenerate:
 
     gen_reader_blind.py SET [QV] [OUT]
 
-SET -- the set number N (4 to 46)
+SET -- the set number N (4 to 48)
 
 QV  -- path of the qv executable (default: $QV, else `qv` on PATH, else
        build/tools/qv)

@@ -270,14 +270,17 @@ OutputList tell_apart(const ProcedureRecord& procedure, const ProcedureWords& wo
   return tied;
 }
 
-// The words of an output's meaning after "at the given" ("power at the
-// given power coefficient"): the input it is worked out at, beside results
-// that take no value of it. Empty where the meaning says none.
+// The words of an output's meaning after the lexicon's "worked_out_at"
+// ("power at the given power coefficient"): the input it is worked out at,
+// beside results that take no value of it. Empty where the meaning says
+// none.
 std::string given_input_words(const OutputDecl& output) {
-  static constexpr std::string_view kGiven = "at the given ";
+  static const std::vector<std::string>& forms = role_forms("worked_out_at");
   const std::string meaning = to_lower_case(output.meaning);
-  const std::size_t at = meaning.find(kGiven);
-  return at == std::string::npos ? std::string() : meaning.substr(at + kGiven.size());
+  for (const std::string& form : forms)
+    if (const std::size_t at = meaning.find(form + " "); at != std::string::npos)
+      return meaning.substr(at + form.size() + 1);
+  return {};
 }
 
 // Whether the question names the input whose meaning opens with the words

@@ -304,6 +304,8 @@ TEST(ReaderNumberForms, FormsTheReaderCannotReadAreRefusedByName) {
       {"a letter l for a one", speed + "l0 m/s?", "'l0' is not a number"},
       {"a diameter glued to its name without a unit", "actuator disc thrust: a 0.2, D52, wind 10 m/s, rho 1.225 kg/m3",
        "nothing of 'd52'"},
+      {"a capital J glued before a reactance's digits, no imaginary unit",
+       "Single line-to-ground fault: X1 = 0.25, X2 = 0.25, X0 =J0.35", "'J0.35' is not a number"},
       // Apart from any value, an optional input's symbol glued to digits is
       // still refused, never left at its default.
       {"an optional input's symbol glued to digits between commas",

@@ -261,8 +261,10 @@ class TypedSpans {
     }
     // The imaginary part: "j" glued to its digits, as the word "j1" with
     // the glued fraction ".0" or alone ("j100"), or the word "j" with the
-    // glued fraction alone ("j.25", typed without its leading zero).
-    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].text.empty() || t_[k].text[0] != 'j' ||
+    // glued fraction alone ("j.25", typed without its leading zero). The
+    // imaginary unit is a small j: a capital ("J0.35") may be a joule or a
+    // letter typed by mistake, and is no part of a number.
+    if (k >= t_.size() || t_[k].kind != TokenKind::Word || t_[k].raw.empty() || t_[k].raw[0] != 'j' ||
         (t_[k].text.size() > 1 && !all_ascii_digits(std::string_view(t_[k].text).substr(1))))
       return false;
     const bool fraction_alone = t_[k].text.size() == 1;

@@ -695,13 +695,12 @@ bool run_read_in_order(const ReadingWork& work, std::size_t p) {
   return std::all_of(run.begin(), run.end(), read_whole) || std::all_of(run.begin(), run.end(), named_in_place);
 }
 
-// The words bound to the value written at [first, end): those before it
-// (read_before where a caller read them already), in their order, each
-// marked past the value's own name; those after it; and what the value is
-// said to be after a stop word. run_end is the end of the value's run.
-std::vector<BoundWord> value_bound_words(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of,
-                                         std::size_t first, std::size_t run_end,
-                                         std::optional<std::vector<BoundWord>> read_before) {
+// The first word bound to the value written at [first, end) (a run of
+// values listed together: from the first one's first token to the last
+// one's end) that is not understood, as written, with the words next to it
+// that are not understood either ("dew point"); none when every one is.
+std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t first,
+                                        std::size_t end, const NounPhrase& asked, std::optional<std::vector<BoundWord>> read_before = {}) {
   std::vector<BoundWord> bound = read_before ? std::move(*read_before) : words_before(work, first);
   bool named = false;
   for (BoundWord& w : bound) {
@@ -710,6 +709,7 @@ std::vector<BoundWord> value_bound_words(const ReadingWork& work, const Vocabula
                                     lexicon_value_words().contains(normalize_word(work.tokens[w.first].text))));
   }
   std::reverse(bound.begin(), bound.end());
+  const std::size_t run_end = value_end(work, end), own_end = value_end(work, first + 1);
   const std::vector<BoundWord> after = words_after(work, run_end);
   // A value named after it by its input's words ("the impedance is 0.012 pu
   // resistance") is a part of the subject before the link, which names the
@@ -736,18 +736,6 @@ std::vector<BoundWord> value_bound_words(const ReadingWork& work, const Vocabula
         !is_stop_word(work.tokens[k].text) &&
         std::none_of(bound.begin(), bound.end(), [&](const BoundWord& w) { return w.first <= k && k < w.end; }))
       bound.push_back({k, k + 1, nullptr, false, true, false});
-  return bound;
-}
-
-// The first word bound to the value written at [first, end) (a run of
-// values listed together: from the first one's first token to the last
-// one's end) that is not understood, as written, with the words next to it
-// that are not understood either ("dew point"); none when every one is.
-std::optional<std::string> unknown_word(const ReadingWork& work, const Vocabulary& v, const ValueInputs& of, std::size_t first,
-                                        std::size_t end, const NounPhrase& asked, std::optional<std::vector<BoundWord>> read_before = {}) {
-  const std::size_t run_end = value_end(work, end), own_end = value_end(work, first + 1);
-  std::vector<BoundWord> bound = value_bound_words(work, v, of, first, run_end, std::move(read_before));
-  const std::vector<std::size_t> name = work.annotation.name_before_token(first);
   const Span* span = work.annotation.span_at(first);
   const bool complex_value = span && span->kind == SpanKind::Complex;
   const std::optional<UnitRun>& unit = work.annotation.unit_after_token(first);

@@ -252,6 +252,14 @@ TEST(ReaderEmailContext, AThingsNameOrCodeSaysWhichThing) {
        "Hi Ravi, for the Westbrook 66 kV rebuild the phase spacings are 12 ft, 12 ft and 24 ft. What's the geometric "
        "mean distance in metres? Chloe",
        "D_ca", "\"24 ft\""},
+      {"a name of two words before its thing's noun",
+       "Hi Paolo, for the 230 kV Cedar Creek tie the phases are 6.5 m, 6.5 m and 13 m apart, conductor radius 1.5 cm "
+       "and GMR 1.2 cm, 60 Hz. Series reactance per km? Helga",
+       "D_ca", "\"13 m\""},
+      {"an instrument named in two nouns, its place before them",
+       "Hi Brandon, all we have is the 33 ft cup anemometer at 4.8 m/s. Roughness length about 0.05 m. What does the "
+       "log profile give at the 262 ft hub height, in m/s? Kelsey",
+       "h1", "\"33 ft\""},
       {"a busbar's voltage, the word typed short",
        "Hi Pat, earth fault on the 33 kV bar: X1 0.25, X2 0.25, X0 0.6 pu, prefault 1.02 pu, no fault impedance. What's "
        "the zero-sequence current magnitude? Lee",

@@ -369,6 +369,8 @@ std::optional<std::size_t> instrument_reading(const std::vector<AskToken>& token
                                      (p > 1 && says_at(tokens[p - 1]) && names_instrument(tokens[p - 2])));
   if (!said_after && !said_before) return std::nullopt;
   if (said_after) ++k;
+  // An instrument named in more nouns than one ("the 33 ft cup anemometer").
+  while (said_after && k < tokens.size() && names_instrument(tokens[k])) ++k;
   // "the 40 m cup at 7.1 m/s": the value said at the instrument right after
   // its noun.
   if (said_after && k + 1 < tokens.size() && says_at(tokens[k]) && tokens[k + 1].kind == TokenKind::Number) return k + 1;

@@ -671,11 +671,13 @@ bool names_named_thing(const ReadingWork& work, std::size_t k, std::size_t first
   if (k == 0 || list_reading::is_sentence_end(tokens[k - 1]) || !foreign_to_model(work, t.text, kLeastPlaceAbbreviation))
     return false;
   // The thing's noun right after the name, or after the value the name
-  // stands before and at most two describing words.
+  // stands before and at most two describing words. A name of two words
+  // ("Cedar Creek tie") names the thing as its last word does.
   const auto thing_at = [&](std::size_t j) {
     return j < tokens.size() && tokens[j].kind == TokenKind::Word && named_things.contains(tokens[j].text);
   };
   if (thing_at(k + 1)) return true;
+  if (k + 2 < tokens.size() && tokens[k + 1].after_space && names_named_thing(work, k + 1, first, end)) return true;
   if (k + 1 != first) return false;
   std::size_t j = value_end(work, end);
   for (std::size_t words = 0; j < tokens.size() && words <= 2; ++j, ++words) {

@@ -96,13 +96,10 @@ bool ends_a_value_phrase(const std::vector<AskToken>& tokens, std::size_t noun) 
 // might be.
 bool numbers_a_thing(const std::string& w) {
   static const LexiconWords words = [] {
-    LexiconWords out;
-    for (const JsonValue& row : reader_lexicon().section("context_words")) {
-      const std::string_view role = row_text(row, "role");
-      if (role != "thing" && role != "label" && role != "code") continue;
-      for (std::string_view f : row_texts(row, "forms")) out.insert(to_lower_case(f));
-    }
-    for (std::string_view f : role_words("rated_thing")) out.insert(std::string(f));
+    LexiconWords out = lexicon_words("context_words", "thing");
+    for (const LexiconWords& more : {lexicon_words("context_words", "label"), lexicon_words("context_words", "code"),
+                                     role_words("rated_thing")})
+      out.insert(more.begin(), more.end());
     for (const JsonValue& row : reader_lexicon().section("device_subjects"))
       for (std::string_view f : row_texts(row, "forms"))
         if (f.find_first_of(" -") == std::string_view::npos) out.insert(to_lower_case(f));

@@ -585,13 +585,10 @@ std::optional<UnitRun> mega_of_network_scale(const ReadingWork& work, const std:
   for (const std::string& reading : readings) {
     const TextResult<ParsedUnit> unit = parse_unit(reading);
     if (!unit.ok()) return std::nullopt;
-    const ParsedUnit& u = unit.value();
-    const std::optional<ParsedUnit> base = parse_unit(reading.substr(1)).ok()
-                                               ? std::optional<ParsedUnit>(parse_unit(reading.substr(1)).value())
-                                               : std::nullopt;
-    if (!base || base->factor == 0.0) return std::nullopt;
-    const double prefix = u.factor / base->factor;
-    if (std::fabs(prefix / kMega - 1.0) < 1e-9) mega = UnitRun{reading, 1, u, ""};
+    const TextResult<ParsedUnit> base = parse_unit(reading.substr(1));
+    if (!base.ok() || base.value().factor == 0.0) return std::nullopt;
+    const double prefix = unit.value().factor / base.value().factor;
+    if (std::fabs(prefix / kMega - 1.0) < 1e-9) mega = UnitRun{reading, 1, unit.value(), ""};
     else if (std::fabs(prefix / kMilli - 1.0) >= 1e-9) return std::nullopt;
   }
   return readings.size() == 2 ? mega : std::nullopt;

@@ -651,15 +651,12 @@ bool names_owner(const ReadingWork& work, std::size_t k, std::size_t first, std:
 }
 
 bool names_named_thing(const ReadingWork& work, std::size_t k, std::size_t first, std::size_t end) {
-  static const LexiconWords& named_things = [] {
-    static LexiconWords out;
-    for (const JsonValue& row : reader_lexicon().section("context_words")) {
-      const std::string_view role = row_text(row, "role");
-      if (role != "thing" && role != "code") continue;
-      for (std::string_view f : row_texts(row, "forms")) out.insert(to_lower_case(std::string(f)));
-    }
-    for (std::string_view f : role_words("rated_thing")) out.insert(std::string(f));
-    for (std::string_view f : role_words("rated_work")) out.insert(std::string(f));
+  // The nouns of things a name or a number names: the lexicon's context
+  // words of things and codes, and the things and works a rating rates.
+  static const LexiconWords named_things = [] {
+    LexiconWords out = lexicon_words("context_words", "thing");
+    for (const LexiconWords& more : {lexicon_words("context_words", "code"), role_words("rated_thing"), role_words("rated_work")})
+      out.insert(more.begin(), more.end());
     return out;
   }();
   const std::vector<AskToken>& tokens = work.tokens;
